@@ -1,0 +1,16 @@
+#include <iostream>
+#include <vector>
+
+#include "cli/cli.h"
+#include "solver/float_environment.h"
+#include "solver/number_settings.h"
+
+int main(int argc, char** argv)
+{
+    quadroots::solver::ResetFloatEnvironment();
+    quadroots::solver::ReadNumberSettings();
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const int status = quadroots::cli::RunCli(args, std::cin, std::cout, std::cerr);
+    std::cout.flush();
+    return std::cout.good() ? status : quadroots::cli::kExitFailure;
+}

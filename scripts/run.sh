@@ -1,0 +1,8 @@
+#!/bin/sh
+# Installs what is needed, builds quadroots, and starts it.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DQUADROOTS_BUILD_TESTS=OFF
+echo "quadroots-cli 1 -3 2:"
+exec "$root/build/release/cli/quadroots-cli" 1 -3 2

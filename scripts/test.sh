@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs what is needed, then builds and runs the whole test suite twice:
+# an optimised build with warnings as errors, and a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+"$root/scripts/install-deps.sh"
+
+echo "== optimised build"
+"$root/scripts/build.sh" "$root/build/test-release" -DCMAKE_BUILD_TYPE=Release -DQUADROOTS_WERROR=ON
+ctest --test-dir "$root/build/test-release" --output-on-failure --parallel "$jobs"
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+"$root/scripts/build.sh" "$root/build/test-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADROOTS_WERROR=ON \
+  "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
+  ctest --test-dir "$root/build/test-sanitize" --output-on-failure --parallel "$jobs"

@@ -1,0 +1,64 @@
+#pragma once
+
+// The failure kinds the program raises. Each carries the message shown to the
+// user and can name its own class, which the error displays and the
+// command-line front end report.
+//
+//   Exception
+//   ├── EAbort                 silent: never shown
+//   ├── EConvertError          a text is not a number
+//   └── EExternal              failures reported by the processor
+//       └── EMathError
+//           ├── EInvalidOp
+//           ├── EZeroDivide
+//           ├── EOverflow
+//           └── EUnderflow
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace quadroots::solver {
+
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+
+    // The message exactly as raised, without the period the displays may add.
+    [[nodiscard]] const std::string& Message() const noexcept { return message_; }
+    [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
+    [[nodiscard]] virtual std::string_view ClassName() const noexcept { return "Exception"; }
+
+private:
+    std::string message_;
+};
+
+#define QUADROOTS_FAILURE_KIND(Kind, Base)                                              \
+    class Kind : public Base {                                                          \
+    public:                                                                             \
+        using Base::Base;                                                               \
+        [[nodiscard]] std::string_view ClassName() const noexcept override { return #Kind; } \
+    }
+
+QUADROOTS_FAILURE_KIND(EAbort, Exception);
+QUADROOTS_FAILURE_KIND(EConvertError, Exception);
+QUADROOTS_FAILURE_KIND(EExternal, Exception);
+QUADROOTS_FAILURE_KIND(EMathError, EExternal);
+QUADROOTS_FAILURE_KIND(EInvalidOp, EMathError);
+QUADROOTS_FAILURE_KIND(EZeroDivide, EMathError);
+QUADROOTS_FAILURE_KIND(EOverflow, EMathError);
+QUADROOTS_FAILURE_KIND(EUnderflow, EMathError);
+
+#undef QUADROOTS_FAILURE_KIND
+
+// The fixed messages of the processor-reported kinds.
+inline constexpr std::string_view kInvalidOpMessage = "Invalid floating point operation";
+inline constexpr std::string_view kZeroDivideMessage = "Floating point division by zero";
+inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
+inline constexpr std::string_view kUnderflowMessage = "Floating point underflow";
+
+// "'<text>' is not a valid floating point value", the text quoted exactly as
+// given (blanks and percent signs included). Never fails.
+[[nodiscard]] std::string ConvertErrorMessage(std::string_view text);
+
+}  // namespace quadroots::solver

@@ -1,0 +1,118 @@
+#include "solver/format_number.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "solver/number_settings.h"
+
+namespace quadroots::solver {
+namespace {
+
+constexpr int kExactDigits = 18;
+constexpr int kShownDigits = 15;
+
+struct Decimal {
+    std::array<char, kExactDigits> digits{};
+    int count = 0;     // significant digits kept, without trailing zeros
+    int exponent = 0;  // magnitude = 0.d1...d(count) x 10^exponent
+};
+
+// Step 1: the first rounding. std::to_chars with a precision works on the
+// double's exact binary value, so "d.ddd...e±x" with 17 digits after the
+// point is the exact value rounded to 18 significant digits.
+// Step 2: the second rounding looks at the 16th digit only. Worked example,
+// the square root of 2 = 1.41421356237309504880...:
+//   18 digits  141421356237309505
+//   16th is 5  -> 141421356237309 + 1 = 141421356237310
+//   trailing zero dropped: 1.4142135623731
+// A carry out of the first digit leaves "1" and raises the exponent:
+// 999999999999999.625 -> 18 digits 999999999999999625 -> 1 x 10^16 -> 1E15.
+Decimal RoundTo15Digits(double magnitude)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                                   kExactDigits - 1).ptr;
+    Decimal decimal;
+    decimal.digits[0] = text[0];
+    for (int i = 1; i < kExactDigits; ++i) {
+        decimal.digits[static_cast<std::size_t>(i)] = text[i + 1];  // skip the point
+    }
+    int exponent = 0;
+    std::from_chars(text + kExactDigits + 2 + (text[kExactDigits + 2] == '+' ? 1 : 0), end, exponent);
+    decimal.exponent = exponent + 1;
+
+    int count = kShownDigits;
+    if (decimal.digits[kShownDigits] >= '5') {
+        int i = kShownDigits - 1;
+        while (i >= 0 && decimal.digits[static_cast<std::size_t>(i)] == '9') {
+            decimal.digits[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            decimal.digits[0] = '1';
+            count = 1;
+            ++decimal.exponent;
+        } else {
+            ++decimal.digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (count > 1 && decimal.digits[static_cast<std::size_t>(count - 1)] == '0') {
+        --count;
+    }
+    decimal.count = count;
+    return decimal;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value)
+{
+    if (value == 0) {
+        return "0";
+    }
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+
+    const Decimal decimal = RoundTo15Digits(std::fabs(value));
+    const std::string_view separator = DecimalSeparator();
+    const std::string_view digits(decimal.digits.data(), static_cast<std::size_t>(decimal.count));
+    const int e = decimal.exponent;
+
+    std::string text;
+    if (value < 0) {
+        text += '-';
+    }
+    if (e > kShownDigits || e < -3) {
+        text += digits[0];
+        if (digits.size() > 1) {
+            text += separator;
+            text += digits.substr(1);
+        }
+        text += 'E';
+        char buffer[8];
+        text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, e - 1).ptr);
+    } else if (e <= 0) {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-e), '0');
+        text += digits;
+    } else {
+        const auto whole = static_cast<std::size_t>(e);
+        if (digits.size() <= whole) {
+            text += digits;
+            text.append(whole - digits.size(), '0');
+        } else {
+            text += digits.substr(0, whole);
+            text += separator;
+            text += digits.substr(whole);
+        }
+    }
+    return text;
+}
+
+}  // namespace quadroots::solver

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace quadroots::solver {
+
+// Writes a double as text with at most 15 significant digits.
+//
+//   Zero of either sign             "0"
+//   Infinity / NaN                  "INF", "-INF" / "NAN"
+//   otherwise the magnitude is rounded twice: first exactly to 18
+//   significant digits (to nearest, ties to even), then those 18 digits to
+//   15 by looking at the 16th alone (5 or more rounds up). Trailing zeros go.
+//   With the result written 0.d1...dk x 10^E:
+//     E > 15 or E < -3    d1[SEP d2...dk]E<E-1>     1E15, 1.5E300, -1.2345E-5
+//     -3 <= E <= 0        0 SEP <-E zeros> d1...dk   0.001, 0.00012345
+//     1 <= E <= 15        d1...dE (zero-filled) [SEP rest]   123.456
+// SEP is the current DecimalSeparator(); "-" leads a negative value.
+// Never fails.
+[[nodiscard]] std::string FormatNumber(double value);
+
+}  // namespace quadroots::solver

@@ -1,0 +1,179 @@
+#include "solver/parse_number.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "solver/failures.h"
+#include "solver/number_settings.h"
+
+namespace quadroots::solver {
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr int kExponentLimit = 500;
+
+// Beyond this many significant digits the rest only decides rounding, so it
+// is kept as one sticky digit. Every halfway point between two neighbouring
+// doubles has at most 767 significant digits, and the extended format's
+// overflow threshold (2^16384 - 2^16319) has 4933, so 5000 digits decide
+// both exactly.
+constexpr std::size_t kKeptDigits = 5000;
+
+// Decimal exponents of the leading digit past which the value is certainly
+// beyond the extended range, or certainly rounds to zero even there.
+constexpr std::int64_t kBeyondExtended = 4934;
+constexpr std::int64_t kBelowExtended = -4952;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text after the check of its form: the sign, the digits of the integer
+// and fraction parts as they stand in the text, and the exponent read.
+struct NumberForm {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    int exponent = 0;
+};
+
+// Returns false when the text is not of the number form.
+bool ReadForm(std::string_view text, std::string_view separator, NumberForm& form)
+{
+    std::size_t pos = 0;
+    const std::size_t end = text.size();
+    auto digitsFrom = [&](std::size_t start) {
+        while (pos < end && IsDigit(text[pos])) {
+            ++pos;
+        }
+        return text.substr(start, pos - start);
+    };
+
+    while (pos < end && text[pos] == kBlank) {
+        ++pos;
+    }
+    if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+        form.negative = text[pos] == '-';
+        ++pos;
+    }
+    form.integerDigits = digitsFrom(pos);
+    bool readSeparator = false;
+    if (text.substr(pos).starts_with(separator)) {
+        pos += separator.size();
+        readSeparator = true;
+        form.fractionDigits = digitsFrom(pos);
+    }
+    if (form.integerDigits.empty() && !readSeparator) {
+        return false;
+    }
+    if (pos < end && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+            negativeExponent = text[pos] == '-';
+            ++pos;
+        }
+        int exponent = 0;
+        while (pos < end && IsDigit(text[pos]) && exponent < kExponentLimit) {
+            exponent = exponent * 10 + (text[pos] - '0');
+            ++pos;
+        }
+        form.exponent = negativeExponent ? -exponent : exponent;
+    }
+    while (pos < end && text[pos] == kBlank) {
+        ++pos;
+    }
+    return pos == end;
+}
+
+// Writes the value as "[-]D.DDDDe<exp>" for std::from_chars, with at most
+// kKeptDigits significant digits plus a sticky digit. `significant` has no
+// leading or trailing zeros and is not empty; the value is
+// 0.<significant> x 10^leadExponent.
+template <class Digits>
+void WriteCanonical(bool negative, const Digits& significant, std::size_t count,
+                    std::int64_t leadExponent, std::string& out)
+{
+    out.clear();
+    if (negative) {
+        out += '-';
+    }
+    const std::size_t kept = count < kKeptDigits ? count : kKeptDigits;
+    for (std::size_t i = 0; i < kept; ++i) {
+        out += significant(i);
+        if (i == 0) {
+            out += '.';
+        }
+    }
+    if (kept < count) {
+        out += '1';  // the dropped tail is nonzero (it has no trailing zeros)
+    }
+    out += 'e';
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, leadExponent - 1);
+    out.append(buffer, result.ptr);
+}
+
+template <class Float>
+std::errc Convert(const std::string& canonical, Float& value)
+{
+    return std::from_chars(canonical.data(), canonical.data() + canonical.size(), value).ec;
+}
+
+[[noreturn]] void RaiseNotANumber(std::string_view text) { throw EConvertError(ConvertErrorMessage(text)); }
+
+}  // namespace
+
+double ParseNumber(std::string_view text)
+{
+    NumberForm form;
+    if (!ReadForm(text, DecimalSeparator(), form)) {
+        RaiseNotANumber(text);
+    }
+
+    // The digits of both parts as one sequence, without leading or trailing
+    // zeros: value = 0.<significant digits> x 10^leadExponent.
+    const std::string_view integer = form.integerDigits;
+    const std::string_view fraction = form.fractionDigits;
+    const std::size_t total = integer.size() + fraction.size();
+    auto digitAt = [&](std::size_t i) { return i < integer.size() ? integer[i] : fraction[i - integer.size()]; };
+    std::size_t first = 0;
+    while (first < total && digitAt(first) == '0') {
+        ++first;
+    }
+    if (first == total) {
+        return form.negative ? -0.0 : 0.0;
+    }
+    std::size_t last = total;
+    while (digitAt(last - 1) == '0') {
+        --last;
+    }
+    const std::int64_t leadExponent =
+        static_cast<std::int64_t>(integer.size()) - static_cast<std::int64_t>(first) + form.exponent;
+    if (leadExponent > kBeyondExtended) {
+        RaiseNotANumber(text);
+    }
+    if (leadExponent < kBelowExtended) {
+        return form.negative ? -0.0 : 0.0;
+    }
+
+    thread_local std::string canonical;
+    WriteCanonical(form.negative, [&](std::size_t i) { return digitAt(first + i); }, last - first, leadExponent,
+                   canonical);
+
+    double value = 0;
+    if (Convert(canonical, value) == std::errc{}) {
+        return value;
+    }
+    // Out of the double's range: below it the value rounds to zero; above it
+    // the extended range decides between "not a number" and overflow.
+    if (leadExponent < 0) {
+        return form.negative ? -0.0 : 0.0;
+    }
+    long double extended = 0;
+    if (Convert(canonical, extended) != std::errc{}) {
+        RaiseNotANumber(text);
+    }
+    throw EOverflow(std::string(kOverflowMessage));
+}
+
+}  // namespace quadroots::solver

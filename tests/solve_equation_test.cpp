@@ -1,0 +1,184 @@
+#include "solver/solve_equation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/equation_texts.h"
+#include "solver/failures.h"
+#include "support/numeric_locale.h"
+
+namespace quadroots::solver {
+namespace {
+
+namespace t = texts;
+
+// Records every write in order, so a row can check which texts were set,
+// in which order, and which were left alone.
+class RecordingView final : public TResultView {
+public:
+    void SetResult(std::string_view text) override { writes.push_back("result: " + std::string(text)); }
+    void SetRemark(std::string_view text) override { writes.push_back("remark: " + std::string(text)); }
+    std::vector<std::string> writes;
+};
+
+std::string Result(std::string_view text) { return "result: " + std::string(text); }
+std::string Remark(std::string_view text) { return "remark: " + std::string(text); }
+const std::string kCleared = Remark("");
+
+struct SolveRow {
+    const char* name;
+    const char* a;
+    const char* b;
+    const char* c;
+    std::vector<std::string> writes;  // in order
+    std::string failure = {};         // class name of the failure raised, if any
+};
+
+std::ostream& operator<<(std::ostream& out, const SolveRow& row) { return out << row.name; }
+
+class Solve : public ::testing::TestWithParam<SolveRow> {
+protected:
+    testing::ScopedNumericLocale locale_{testing::kPointLocale};
+};
+
+TEST_P(Solve, Row)
+{
+    const SolveRow& row = GetParam();
+    RecordingView view;
+    std::string raised;
+    try {
+        SolveEquation(row.a, row.b, row.c, view);
+    } catch (const Exception& failure) {
+        raised = failure.ClassName();
+    }
+    EXPECT_EQ(raised, row.failure);
+    EXPECT_EQ(view.writes, row.writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, Solve,
+    ::testing::Values(
+        SolveRow{"two_roots", "1", "-3", "2", {Result("X1= 2   X2= 1"), kCleared}},
+        SolveRow{"negative_discriminant", "1", "2", "5", {Result(t::kNegativeDiscriminant), kCleared}},
+        SolveRow{"c_zero_root_and_quotient", "2", "-4", "0", {Result("X1= 0       X2= 2"), kCleared}},
+        SolveRow{"linear_remark_before_root", "0", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
+        SolveRow{"a_and_c_zero", "0", "5", "0", {Result(t::kZeroRoot), kCleared}},
+        SolveRow{"a_and_b_zero", "0", "0", "3", {Result(t::kNoRoots), Remark(t::kNoEquationAandBZero)}},
+        SolveRow{"all_zero", "0", "0", "0", {Result(t::kNoRoots), Remark(t::kNoEquation)}},
+        SolveRow{"b_zero_no_real_roots", "1", "0", "4", {Result(t::kNoRoots), kCleared}},
+        SolveRow{"a_empty_prompts_a", "", "1", "1", {Result(t::kPromptA)}},
+        SolveRow{"b_empty_prompts_b", "1", "", "", {Result(t::kPromptB)}},
+        SolveRow{"c_empty_prompts_c", "1", "2", "", {Result(t::kPromptC)}},
+        SolveRow{"one_third_and_minus_one_and_a_half", "6", "7", "-3",
+                 {Result("X1= 0.333333333333333   X2= -1.5"), kCleared}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenCases, Solve,
+    ::testing::Values(
+        SolveRow{"b_and_c_zero_single_root_zero", "3", "0", "0", {Result("X= 0"), kCleared}},
+        SolveRow{"b_zero_two_opposite_roots", "1", "0", "-2",
+                 {Result("X1= 1.4142135623731   X2= -1.4142135623731"), kCleared}},
+        SolveRow{"b_zero_square_roots_exact", "4", "0", "-9", {Result("X1= 1.5   X2= -1.5"), kCleared}},
+        SolveRow{"b_zero_quotient_rounds_to_zero", "1e300", "0", "-1e-300", {Result(t::kNoRoots), kCleared}},
+        SolveRow{"double_root", "1", "2", "1", {Result("X= -1"), kCleared}},
+        SolveRow{"double_root_fraction", "4", "-4", "1", {Result("X= 0.5"), kCleared}},
+        // D = 1e-400 - 4e-400 is negative in extended precision but stored as -0.
+        SolveRow{"tiny_discriminant_stored_as_zero", "1e-200", "1e-200", "1e-200", {Result("X= -0.5"), kCleared}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Cancellation, Solve,
+    ::testing::Values(
+        SolveRow{"large_positive_b_small_root_survives", "1", "1e10", "1",
+                 {Result("X1= -1E-10   X2= -10000000000"), kCleared}},
+        SolveRow{"large_negative_b_small_root_survives", "1", "-1e10", "1",
+                 {Result("X1= 10000000000   X2= 1E-10"), kCleared}},
+        SolveRow{"x1_is_plus_root_for_negative_a", "-1", "-3", "4", {Result("X1= -4   X2= 1"), kCleared}},
+        SolveRow{"x1_is_plus_root_for_positive_b", "1", "3", "2", {Result("X1= -1   X2= -2"), kCleared}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeros, Solve,
+    ::testing::Values(
+        SolveRow{"negative_zero_a_is_linear", "-0", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
+        SolveRow{"negative_zero_b_and_c", "1", "-0", "-0", {Result("X= 0"), kCleared}},
+        SolveRow{"lone_separator_is_zero", ".", "5", ".", {Result(t::kZeroRoot), kCleared}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, Solve,
+    ::testing::Values(
+        SolveRow{"invalid_a", "x", "1", "1", {}, "EConvertError"},
+        SolveRow{"blanks_are_not_empty", "   ", "1", "1", {}, "EConvertError"},
+        SolveRow{"empty_a_wins_over_invalid_b", "", "x", "1", {Result(t::kPromptA)}},
+        SolveRow{"coefficient_beyond_double", "1", "1e500", "1", {}, "EOverflow"},
+        SolveRow{"coefficient_beyond_extended", "1", "1", "1e4933", {}, "EConvertError"},
+        SolveRow{"discriminant_overflows", "1e200", "1e200", "1", {}, "EOverflow"},
+        SolveRow{"linear_root_overflows_after_remark", "0", "1e-300", "1e300", {Remark(t::kLinear)}, "EOverflow"},
+        SolveRow{"b_zero_quotient_overflows", "1e-300", "0", "-1e300", {}, "EOverflow"},
+        SolveRow{"quadratic_root_overflows", "1e-300", "1e10", "1", {}, "EOverflow"},
+        SolveRow{"c_zero_quotient_overflows", "1e-300", "1e300", "0", {}, "EOverflow"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Which text a failure names shows which coefficient was converted first.
+TEST(SolveOrder, FirstInvalidTextIsNamed)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    RecordingView view;
+    try {
+        SolveEquation("a?", "b?", "1", view);
+        FAIL() << "accepted";
+    } catch (const EConvertError& failure) {
+        EXPECT_EQ(failure.Message(), "'a?' is not a valid floating point value");
+    }
+    try {
+        SolveEquation("1", " b ", "c", view);
+        FAIL() << "accepted";
+    } catch (const EConvertError& failure) {
+        EXPECT_EQ(failure.Message(), "' b ' is not a valid floating point value");
+    }
+}
+
+TEST(SolveOrder, ComputesAgainAfterAnOverflow)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    RecordingView view;
+    EXPECT_THROW(SolveEquation("1", "1e400", "1", view), EOverflow);
+    SolveEquation("1", "-3", "2", view);
+    EXPECT_EQ(view.writes, (std::vector<std::string>{Result("X1= 2   X2= 1"), kCleared}));
+}
+
+TEST(SolveSeparator, CommaLocaleReadsAndWritesCommas)
+{
+    testing::ScopedNumericLocale locale{testing::kCommaLocale};
+    RecordingView view;
+    SolveEquation("2", "-1", "-1", view);
+    SolveEquation("1", "-2,5", "1", view);
+    EXPECT_EQ(view.writes, (std::vector<std::string>{Result("X1= 1   X2= -0,5"), kCleared,
+                                                     Result("X1= 2   X2= 0,5"), kCleared}));
+    EXPECT_THROW(SolveEquation("1", "-2.5", "1", view), EConvertError);
+}
+
+// The fixed texts' letters that look alike in Latin and Cyrillic.
+TEST(SolveTexts, LatinAndCyrillicLettersWhereRequired)
+{
+    EXPECT_EQ(t::kPromptA.substr(t::kPromptA.size() - 2), " a");
+    EXPECT_EQ(t::kPromptB.substr(t::kPromptB.size() - 2), " b");
+    EXPECT_EQ(t::kPromptC.substr(t::kPromptC.size() - 2), " c");
+    EXPECT_TRUE(t::kNoEquationAandBZero.starts_with("\u0422.\u043a. \u0430=0 \u0438 b=0 "));
+    EXPECT_TRUE(t::kLinear.starts_with("\u0422.\u043a. \u0430=0 "));
+    EXPECT_EQ(t::kFirstRoot, "X1= ");
+    EXPECT_EQ(t::kSecondRoot, "   X2= ");
+    EXPECT_EQ(t::kSecondRootCZero, "       X2= ");
+    EXPECT_EQ(t::kInitialResult, "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
+                                 "\u043a\u043e\u0440\u043d\u0438 \u0443\u0440\u0430\u0432\u043d\u0435\u043d\u0438\u044f.");
+    EXPECT_EQ(t::kLinear.find(", "), std::string_view::npos);
+    EXPECT_EQ(t::kNegativeDiscriminant.find(", "), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace quadroots::solver
