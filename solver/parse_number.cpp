@@ -29,12 +29,17 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The text after the check of its form: the sign, the digits of the integer
 // and fraction parts as they stand in the text, and the exponent read.
+// The first significant digits are gathered on the way for the fast path.
 struct NumberForm {
     bool negative = false;
     std::string_view integerDigits;
     std::string_view fractionDigits;
     int exponent = 0;
+    std::uint64_t leadingSignificand = 0;  // the first significant digits, at most kFastPathDigits
+    std::size_t significantDigits = 0;     // all digits from the first nonzero one on
 };
+
+constexpr int kFastPathDigits = 16;  // enough for any significand up to 2^53
 
 // Returns false when the text is not of the number form.
 bool ReadForm(std::string_view text, std::string_view separator, NumberForm& form)
@@ -43,6 +48,12 @@ bool ReadForm(std::string_view text, std::string_view separator, NumberForm& for
     const std::size_t end = text.size();
     auto digitsFrom = [&](std::size_t start) {
         while (pos < end && IsDigit(text[pos])) {
+            const auto digit = static_cast<std::uint64_t>(text[pos] - '0');
+            if (form.significantDigits != 0 || digit != 0) {
+                if (++form.significantDigits <= kFastPathDigits) {
+                    form.leadingSignificand = form.leadingSignificand * 10 + digit;
+                }
+            }
             ++pos;
         }
         return text.substr(start, pos - start);
@@ -119,6 +130,33 @@ std::errc Convert(const std::string& canonical, Float& value)
     return std::from_chars(canonical.data(), canonical.data() + canonical.size(), value).ec;
 }
 
+// The common case, decided exactly with one IEEE operation (Clinger's fast
+// path): a significand of at most 2^53 and a power of ten up to 10^22 are
+// both exact doubles, so m x 10^k or m / 10^k, rounded once to nearest, is
+// the correctly rounded value. "2.5" is 25 / 10; "1e10" is 1 x 10^10.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::int64_t kLargestExactPower = 22;
+constexpr std::uint64_t kLargestExactSignificand = std::uint64_t{1} << 53;
+
+bool TryFastPath(const NumberForm& form, double& value)
+{
+    if (form.significantDigits > kFastPathDigits || form.leadingSignificand > kLargestExactSignificand ||
+        form.fractionDigits.size() > 64) {
+        return false;
+    }
+    const std::int64_t scale = form.exponent - static_cast<std::int64_t>(form.fractionDigits.size());
+    if (scale < -kLargestExactPower || scale > kLargestExactPower) {
+        return false;
+    }
+    const auto exact = static_cast<double>(form.leadingSignificand);
+    value = scale >= 0 ? exact * kExactPowersOfTen[scale] : exact / kExactPowersOfTen[-scale];
+    if (form.negative) {
+        value = -value;
+    }
+    return true;
+}
+
 [[noreturn]] void RaiseNotANumber(std::string_view text) { throw EConvertError(ConvertErrorMessage(text)); }
 
 }  // namespace
@@ -128,6 +166,9 @@ double ParseNumber(std::string_view text)
     NumberForm form;
     if (!ReadForm(text, DecimalSeparator(), form)) {
         RaiseNotANumber(text);
+    }
+    if (double value = 0; TryFastPath(form, value)) {
+        return value;
     }
 
     // The digits of both parts as one sequence, without leading or trailing
