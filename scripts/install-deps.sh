@@ -6,8 +6,11 @@ set -eu
 
 packages="
   cmake ninja-build g++ pkgconf
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
+  fonts-liberation qt6-translations-l10n
+  libgtest-dev libgmock-dev libbenchmark-dev
   locales
+  xvfb openbox xdotool x11-utils imagemagick
 "
 
 missing=""

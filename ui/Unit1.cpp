@@ -1,0 +1,100 @@
+#include "ui/Unit1.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+
+#include "app/application.h"
+#include "app/handler_guard.h"
+#include "solver/equation_texts.h"
+#include "solver/number_settings.h"
+#include "solver/solve_equation.h"
+#include "ui/fonts.h"
+#include "ui/label_result_view.h"
+
+namespace quadroots::ui {
+
+using app::Guarded;
+
+TForm1::TForm1() : TForm1(BackgroundPicture::EmbeddedJpeg()) {}
+
+TForm1::TForm1(QByteArray backgroundJpeg)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Квадратное уравнение."));
+    setFont(WindowFont());
+    // Not resizable: the client area is fixed; the outer window stands at
+    // 393, 128 as stored and is never centred.
+    setFixedSize(393, 325);
+    move(393, 128);
+
+    const QFont caption = CaptionFont();
+    const QFont window = WindowFont();
+    Image1 = new BackgroundPicture(this, std::move(backgroundJpeg));
+    Image1->setGeometry(rect());
+    Label1 = new TextLabel(this, {8, 224, 99, 92}, QString::fromUtf8(solver::texts::kInitialResult.data(),
+                                                                      static_cast<qsizetype>(solver::texts::kInitialResult.size())),
+                           caption, true);
+    Label2 = new TextLabel(this, {32, 112, 6, 13}, QStringLiteral("a"), window, false);
+    Label3 = new TextLabel(this, {32, 144, 6, 13}, QStringLiteral("b"), window, false);
+    Label4 = new TextLabel(this, {32, 176, 6, 13}, QStringLiteral("c"), window, false);
+    Label5 = new TextLabel(this, {0, 0, 391, 46},
+                           QStringLiteral("Программа вычислит корни квадратного уравнения вида ax^2+bx+c=0."), caption,
+                           true);
+    Label6 = new TextLabel(this, {64, 80, 89, 23}, QStringLiteral("Введите:"), caption, false);
+    Label7 = new TextLabel(this, {115, 224, 70, 89}, QString(), window, true);
+    Edit1 = new CoefficientEdit(this, {48, 112, 121, 21});
+    Edit3 = new CoefficientEdit(this, {48, 176, 121, 21});
+    Button1 = new PushButton(this, {184, 112, 75, 25}, QStringLiteral("Вычислить"));
+    Edit2 = new CoefficientEdit(this, {48, 144, 121, 21});
+    Button2 = new PushButton(this, {304, 296, 75, 25}, QStringLiteral("Выход"));
+    Button3 = new PushButton(this, {304, 112, 75, 25}, QStringLiteral("Об авторе"));
+
+    // The stored focus order: a, c, Calculate, b, Exit, About.
+    setTabOrder(Edit1, Edit3);
+    setTabOrder(Edit3, Button1);
+    setTabOrder(Button1, Edit2);
+    setTabOrder(Edit2, Button2);
+    setTabOrder(Button2, Button3);
+    Edit1->setFocus(Qt::OtherFocusReason);
+
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+    FormCreate();
+}
+
+void TForm1::FormCreate() {}
+
+void TForm1::Button1Click()
+{
+    LabelResultView view(*Label1, *Label7);
+    solver::SolveEquation(Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(), view);
+}
+
+void TForm1::Button2Click() { app::Application().RequestQuit(); }
+
+void TForm1::Button3Click()
+{
+    if (aboutForm_ != nullptr) {
+        aboutForm_->show();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing asks nothing and does not hide the window first: it stays on
+    // screen until the exit processing hides it.
+    event->ignore();
+    app::Application().RequestQuit();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        solver::ReadNumberSettings();
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace quadroots::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
+
+#include "ui/jpeg_decoder.h"
+
+namespace quadroots::ui {
+
+// The window's background picture: a JPEG held in memory, drawn at its
+// natural size from the top-left corner and clipped to the widget.
+//
+// Only the header is read when the widget is made (EJPEG if even that
+// fails). The picture is decoded on the first paint and kept for every later
+// one. A decoding failure is not shown from inside the paint: it is posted
+// to the failure display, shown right after, and the widget paints without
+// the picture from then on.
+class BackgroundPicture final : public QWidget {
+    Q_OBJECT
+public:
+    BackgroundPicture(QWidget* parent, QByteArray jpeg);
+
+    [[nodiscard]] const JpegHeader& Header() const noexcept { return header_; }
+    [[nodiscard]] bool IsDecoded() const noexcept { return !picture_.isNull(); }
+    [[nodiscard]] const QImage& Picture() const noexcept { return picture_; }
+
+    // The picture embedded in the program.
+    [[nodiscard]] static QByteArray EmbeddedJpeg();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QByteArray jpeg_;
+    JpegHeader header_;
+    QImage picture_;
+    bool decodeFailed_ = false;
+};
+
+}  // namespace quadroots::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <cstddef>
+#include <span>
+
+#include "solver/failures.h"
+
+namespace quadroots::ui {
+
+// A picture that libjpeg cannot decode: "JPEG error #<code>", the code being
+// libjpeg's message code.
+class EJPEG final : public solver::Exception {
+public:
+    using Exception::Exception;
+    [[nodiscard]] std::string_view ClassName() const noexcept override { return "EJPEG"; }
+};
+
+struct JpegHeader {
+    int width = 0;
+    int height = 0;
+    int components = 0;
+};
+
+// Reads only the header of an in-memory JPEG (an image is required, not
+// just tables). Raises EJPEG on a fatal decoder error; warnings are ignored.
+[[nodiscard]] JpegHeader ReadJpegHeader(std::span<const std::byte> jpeg);
+
+// Decodes an in-memory JPEG with libjpeg: scale 1/1, RGB output,
+// floating-point inverse DCT, fancy upsampling and block smoothing on, no
+// colour quantization, output gamma 1.0. Markers such as Exif are skipped,
+// so no orientation is applied. Raises EJPEG on a fatal decoder error;
+// warnings are ignored. libjpeg's error exit never unwinds through its C
+// frames: it jumps back to the decoding call, which then throws.
+[[nodiscard]] QImage DecodeJpeg(std::span<const std::byte> jpeg);
+
+}  // namespace quadroots::ui

@@ -1,0 +1,25 @@
+#include "ui/push_button.h"
+
+#include <QKeyEvent>
+
+namespace quadroots::ui {
+
+PushButton::PushButton(QWidget* parent, const QRect& geometry, const QString& caption) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setGeometry(geometry);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace quadroots::ui

@@ -1,0 +1,105 @@
+#include "ui/text_label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace quadroots::ui {
+namespace {
+
+constexpr int kTextFlags = Qt::TextSingleLine | Qt::TextExpandTabs;
+
+int LineWidth(const QFontMetrics& metrics, const QString& line) { return metrics.size(kTextFlags, line).width(); }
+
+// Greedy breaking between words. Blanks at a break belong to neither line;
+// runs of blanks inside a line are kept ("будут  корни").
+QStringList WrapParagraph(const QFontMetrics& metrics, const QString& paragraph, int width)
+{
+    QStringList lines;
+    QString line;
+    qsizetype pendingBlanks = 0;
+    for (const QString& word : paragraph.split(u' ')) {
+        if (word.isEmpty()) {
+            ++pendingBlanks;
+            continue;
+        }
+        if (line.isEmpty()) {
+            line = word;
+        } else {
+            const QString candidate = line + QString(pendingBlanks + 1, u' ') + word;
+            if (LineWidth(metrics, candidate) <= width) {
+                line = candidate;
+            } else {
+                lines.push_back(line);
+                line = word;
+            }
+        }
+        pendingBlanks = 0;
+    }
+    lines.push_back(line.isEmpty() ? QStringLiteral(" ") : line);
+    return lines;
+}
+
+}  // namespace
+
+TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font, bool wordWrap)
+    : QWidget(parent), text_(text), wordWrap_(wordWrap)
+{
+    setAutoFillBackground(false);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+    setGeometry(geometry);
+    Measure();
+}
+
+void TextLabel::setText(const QString& text)
+{
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    Measure();
+    update();
+    emit textChanged(text_);
+}
+
+void TextLabel::Measure()
+{
+    const QFontMetrics metrics(font());
+    const QString text = text_.isEmpty() ? QStringLiteral(" ") : text_;
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        lines += wordWrap_ ? WrapParagraph(metrics, paragraph, width()) : QStringList{paragraph};
+    }
+    int widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, LineWidth(metrics, line));
+    }
+    lines_ = lines;
+    resize(widest, static_cast<int>(lines_.size()) * metrics.height());
+}
+
+void TextLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QRect lineRect(0, static_cast<int>(i) * metrics.height(), width(), metrics.height());
+        painter.drawText(lineRect, kTextFlags | Qt::AlignLeft | Qt::AlignTop, lines_[i]);
+    }
+}
+
+void TextLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        Measure();
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace quadroots::ui

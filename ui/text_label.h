@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace quadroots::ui {
+
+// A transparent text label that sizes itself to its text.
+//
+// It paints no background, so what lies under it (the window's picture)
+// shows around its letters. Whenever its text or font changes it measures
+// the text inside its current width and takes the measured size, keeping its
+// left and top edges:
+//   - tabs are expanded;
+//   - a word-wrapping label breaks lines between words only, putting on each
+//     line as many words as fit; a word wider than the width stands alone;
+//   - an empty text measures as a single blank;
+//   - the width becomes that of the widest line, the height the number of
+//     lines times the font's height.
+// So each new text is wrapped in the width that the previous one left.
+class TextLabel final : public QWidget {
+    Q_OBJECT
+public:
+    // Placed at `geometry` (the stored size serves only the first
+    // measurement) and measured at once.
+    TextLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font, bool wordWrap);
+
+    [[nodiscard]] const QString& text() const noexcept { return text_; }
+    void setText(const QString& text);
+    [[nodiscard]] bool wordWrap() const noexcept { return wordWrap_; }
+    // The lines as last measured, for drawing (and tests).
+    [[nodiscard]] const QStringList& lines() const noexcept { return lines_; }
+
+signals:
+    void textChanged(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Measure();
+
+    QString text_;
+    bool wordWrap_;
+    QStringList lines_;
+};
+
+}  // namespace quadroots::ui
