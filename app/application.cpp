@@ -130,7 +130,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 void TApplication::ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
 {
-    const QPointer<QWidget> active = activeWindow();
+    // Activation arrives asynchronously: right after an earlier box, the
+    // window it reactivated may not be active yet, but it is the one to
+    // return to.
+    const QPointer<QWidget> active = activeWindow() != nullptr ? activeWindow() : reactivating_.data();
     std::vector<QPointer<QWidget>> disabled;
     for (QWidget* window : topLevelWidgets()) {
         if (window->isWindow() && window->isVisible() && window->isEnabled()) {
@@ -154,6 +157,7 @@ void TApplication::ShowMessageBox(const QString& caption, const QString& text, Q
     if (active) {
         active->activateWindow();
     }
+    reactivating_ = active;
 }
 
 void TApplication::ShowFailure(std::exception_ptr failure) noexcept

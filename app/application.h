@@ -94,6 +94,7 @@ private:
     std::vector<std::unique_ptr<QWidget>> forms_;
     bool terminated_ = false;
     QPointer<QMessageBox> openBox_;
+    QPointer<QWidget> reactivating_;  // the window the last box handed back to
     TerminationSignals terminationSignals_;
 };
 

@@ -4,13 +4,37 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace quadroots::ui {
 namespace {
 
-constexpr int kTextFlags = Qt::TextSingleLine | Qt::TextExpandTabs;
+// A line as drawn: its pieces between tabs, each with its left edge. Tab
+// stops stand every eight average character widths.
+struct LaidOutLine {
+    std::vector<std::pair<int, QString>> pieces;
+    int width = 0;
+};
 
-int LineWidth(const QFontMetrics& metrics, const QString& line) { return metrics.size(kTextFlags, line).width(); }
+LaidOutLine LayOut(const QFontMetrics& metrics, const QString& line)
+{
+    const int tabStop = std::max(1, 8 * metrics.averageCharWidth());
+    LaidOutLine laidOut;
+    int x = 0;
+    const QStringList pieces = line.split(u'\t');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            x = (x / tabStop + 1) * tabStop;
+        }
+        laidOut.pieces.emplace_back(x, pieces[i]);
+        x += metrics.horizontalAdvance(pieces[i]);
+    }
+    laidOut.width = x;
+    return laidOut;
+}
+
+int LineWidth(const QFontMetrics& metrics, const QString& line) { return LayOut(metrics, line).width; }
 
 // Greedy breaking between words. Blanks at a break belong to neither line;
 // runs of blanks inside a line are kept ("будут  корни").
@@ -89,8 +113,10 @@ void TextLabel::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const QRect lineRect(0, static_cast<int>(i) * metrics.height(), width(), metrics.height());
-        painter.drawText(lineRect, kTextFlags | Qt::AlignLeft | Qt::AlignTop, lines_[i]);
+        const int baseline = static_cast<int>(i) * metrics.height() + metrics.ascent();
+        for (const auto& [x, piece] : LayOut(metrics, lines_[i]).pieces) {
+            painter.drawText(x, baseline, piece);
+        }
     }
 }
 

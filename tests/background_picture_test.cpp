@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include "app/application.h"
+#include "support/message_box_watcher.h"
+#include "ui/Unit1.h"
+#include "ui/background_picture.h"
+#include "ui/jpeg_decoder.h"
+
+namespace quadroots::ui {
+namespace {
+
+std::span<const std::byte> Bytes(const QByteArray& data)
+{
+    return std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size())));
+}
+
+// The embedded picture with its first component pointed at a quantization
+// table that does not exist: the header still reads, decoding fails.
+QByteArray WithMissingQuantTable()
+{
+    QByteArray jpeg = BackgroundPicture::EmbeddedJpeg();
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    if (sof >= 0) {
+        jpeg[sof + 2 + 2 + 1 + 2 + 2 + 1 + 2] = 3;  // marker, length, precision, height, width, count, id+sampling
+    }
+    return jpeg;
+}
+
+TEST(EmbeddedPicture, BaselineThreeComponentsWithExif)
+{
+    const QByteArray jpeg = BackgroundPicture::EmbeddedJpeg();
+    ASSERT_FALSE(jpeg.isEmpty());
+    EXPECT_TRUE(jpeg.startsWith(QByteArray("\xff\xd8", 2)));
+    EXPECT_GE(jpeg.indexOf(QByteArray("\xff\xe1", 2)), 0);
+    EXPECT_GE(jpeg.indexOf(QByteArray("Exif\0\0", 6)), 0);
+    EXPECT_GE(jpeg.indexOf(QByteArray("\xff\xc0", 2)), 0);  // baseline frame
+    EXPECT_LT(jpeg.indexOf(QByteArray("\xff\xc2", 2)), 0);  // not progressive
+    const JpegHeader header = ReadJpegHeader(Bytes(jpeg));
+    EXPECT_EQ(header.width, 850);
+    EXPECT_EQ(header.height, 531);
+    EXPECT_EQ(header.components, 3);
+}
+
+TEST(EmbeddedPicture, DecodesToAWarmPicture)
+{
+    const QImage picture = DecodeJpeg(Bytes(BackgroundPicture::EmbeddedJpeg()));
+    ASSERT_EQ(picture.size(), QSize(850, 531));
+    EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+    const QColor topLeft = picture.pixelColor(2, 2);
+    const QColor bottomRight = picture.pixelColor(847, 528);
+    EXPECT_GT(topLeft.red(), topLeft.blue() + 100);                 // orange
+    EXPECT_LT(bottomRight.lightness(), topLeft.lightness());        // darkening to brown
+    EXPECT_GT(bottomRight.red(), bottomRight.blue());
+}
+
+TEST(JpegDecoder, FatalErrorsBecomeEJPEGWithTheDecoderCode)
+{
+    struct Row {
+        const char* name;
+        QByteArray data;
+        bool headerFails;
+        int code;
+    };
+    const Row rows[] = {
+        {"not_a_jpeg", QByteArray("GIF89a..."), true, JERR_NO_SOI},
+        {"empty", QByteArray(), true, JERR_INPUT_EMPTY},
+        {"missing_quant_table", WithMissingQuantTable(), false, JERR_NO_QUANT_TABLE},
+    };
+    for (const auto& row : rows) {
+        const std::string expected = "JPEG error #" + std::to_string(row.code);
+        try {
+            if (row.headerFails) {
+                (void)ReadJpegHeader(Bytes(row.data));
+            } else {
+                EXPECT_NO_THROW((void)ReadJpegHeader(Bytes(row.data))) << row.name;
+                (void)DecodeJpeg(Bytes(row.data));
+            }
+            ADD_FAILURE() << row.name << ": no failure";
+        } catch (const EJPEG& failure) {
+            EXPECT_EQ(failure.Message(), expected) << row.name;
+            EXPECT_EQ(failure.ClassName(), "EJPEG");
+        }
+    }
+}
+
+TEST(JpegDecoder, TruncatedDataIsOnlyAWarning)
+{
+    const QByteArray whole = BackgroundPicture::EmbeddedJpeg();
+    const QImage picture = DecodeJpeg(Bytes(whole.left(whole.size() / 2)));
+    EXPECT_EQ(picture.size(), QSize(850, 531));
+}
+
+TEST(BackgroundPictureWidget, DecodeFailureIsShownAfterThePaintOnce)
+{
+    app::Application().SetTitle(QStringLiteral("Quadroots"));
+    TForm1 form(WithMissingQuantTable());
+    form.show();
+    const auto boxes = testing::AnswerBoxesDuring([&] {
+        (void)form.grab();  // the first paint tries to decode
+        QTest::qWait(50);   // the posted failure is shown from the loop
+        (void)form.grab();  // later paints do not try again
+        QTest::qWait(50);
+    });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Quadroots"));
+    EXPECT_EQ(boxes[0].text, QString::fromStdString("JPEG error #" + std::to_string(JERR_NO_QUANT_TABLE) + "."));
+    EXPECT_FALSE(form.Image1->IsDecoded());
+    EXPECT_TRUE(form.isEnabled());
+}
+
+}  // namespace
+}  // namespace quadroots::ui

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <stdexcept>
+
+#include "app/application.h"
+#include "app/handler_guard.h"
+#include "app/startup_failure.h"
+#include "solver/failures.h"
+#include "support/message_box_watcher.h"
+
+namespace quadroots::app {
+namespace {
+
+using testing::AnswerBoxesDuring;
+
+class FailureDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application().SetTitle(QStringLiteral("Solver"));
+        window_.resize(100, 100);
+        window_.show();
+        QApplication::setActiveWindow(&window_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    QWidget window_;
+};
+
+template <class Kind>
+std::exception_ptr Failure(const char* message)
+{
+    return std::make_exception_ptr(Kind(message));
+}
+
+TEST_F(FailureDisplay, EachKindShowsItsMessageWithThePeriodRule)
+{
+    struct Row {
+        const char* name;
+        std::exception_ptr failure;
+        QString text;
+    };
+    const Row rows[] = {
+        {"zero_divide", Failure<solver::EZeroDivide>("Floating point division by zero"), "Floating point division by zero."},
+        {"invalid_op", Failure<solver::EInvalidOp>("Invalid floating point operation"), "Invalid floating point operation."},
+        {"overflow", Failure<solver::EOverflow>("Floating point overflow"), "Floating point overflow."},
+        {"convert_error", Failure<solver::EConvertError>("'1,5' is not a valid floating point value"),
+         "'1,5' is not a valid floating point value."},
+        {"already_a_period", Failure<solver::Exception>("Done."), "Done."},
+        {"exclamation", Failure<solver::Exception>("Stop!"), "Stop!"},
+        {"closing_parenthesis", Failure<solver::Exception>("(x)"), "(x)"},
+        {"question_mark", Failure<solver::Exception>("Why?"), "Why?."},
+        {"empty", Failure<solver::Exception>(""), ""},
+    };
+    for (const auto& row : rows) {
+        const auto boxes = AnswerBoxesDuring([&] { Application().ShowFailure(row.failure); });
+        ASSERT_EQ(boxes.size(), 1U) << row.name;
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Solver")) << row.name;
+        EXPECT_EQ(boxes[0].text, row.text) << row.name;
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical) << row.name;
+        EXPECT_TRUE(boxes[0].ownerWindowsDisabled) << row.name;
+    }
+    EXPECT_TRUE(window_.isEnabled());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+}
+
+TEST_F(FailureDisplay, AbortShowsNothing)
+{
+    const auto boxes = AnswerBoxesDuring([] {
+        Application().ShowFailure(Failure<solver::EAbort>("Operation aborted"));
+        QTest::qWait(30);
+    });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(window_.isEnabled());
+}
+
+TEST_F(FailureDisplay, GuardedHandlerFailureIsShownAndTheRestAbandoned)
+{
+    bool rest = false;
+    auto handler = Guarded([&] {
+        throw solver::EOverflow("Floating point overflow");
+        rest = true;  // never reached
+    });
+    const auto boxes = AnswerBoxesDuring(handler);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow."));
+    EXPECT_FALSE(rest);
+}
+
+TEST_F(FailureDisplay, DisabledWindowsStayDisabledAfterTheBox)
+{
+    QWidget disabledAlready;
+    disabledAlready.show();
+    disabledAlready.setEnabled(false);
+    (void)AnswerBoxesDuring([] { Application().ShowFailure(Failure<solver::Exception>("x")); });
+    EXPECT_TRUE(window_.isEnabled());
+    EXPECT_FALSE(disabledAlready.isEnabled());
+}
+
+TEST_F(FailureDisplay, ForeignFailureShownAsAnApplicationError)
+{
+    const auto boxes = AnswerBoxesDuring([] { Application().ShowFailure(std::make_exception_ptr(std::runtime_error("boom"))); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Application Error"));
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception std::runtime_error in module "))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(".\n\n")));
+}
+
+TEST(StartupFailureText, FormatAndItsOwnPeriodRule)
+{
+    struct Row {
+        const char* name;
+        std::exception_ptr failure;
+        QString text;
+    };
+    const Row rows[] = {
+        {"message_gets_period", Failure<solver::EConvertError>("bad"),
+         "Exception EConvertError in module quadroots at 0001ABCD.\nbad.\n"},
+        {"final_period_kept_single", Failure<solver::Exception>("Done."),
+         "Exception Exception in module quadroots at 0001ABCD.\nDone.\n"},
+        // Only a final "." suppresses the period here, unlike the error box.
+        {"exclamation_gets_period", Failure<solver::Exception>("Stop!"),
+         "Exception Exception in module quadroots at 0001ABCD.\nStop!.\n"},
+        {"empty_message_no_period", Failure<solver::EOverflow>(""),
+         "Exception EOverflow in module quadroots at 0001ABCD.\n\n"},
+        {"foreign_failure_has_no_message", std::make_exception_ptr(42),
+         "Exception (unknown) in module quadroots at 0001ABCD.\n\n"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(StartupFailureText(row.failure, QStringLiteral("quadroots"), 0x1abcd), row.text) << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace quadroots::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace quadroots::testing {
+
+// What one error box showed, and the state of the other windows meanwhile.
+struct SeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString buttonText;
+    bool ownerWindowsDisabled = false;  // every other visible window disabled
+};
+
+// Runs `action` and answers every error box it opens by pressing OK,
+// recording each in turn.
+inline std::vector<SeenBox> AnswerBoxesDuring(const std::function<void()>& action)
+{
+    std::vector<SeenBox> seen;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        SeenBox record{box->windowTitle(), box->text(), box->icon(), {}, true};
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            record.buttonText = ok->text();
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != box && window->isVisible() && window->isEnabled()) {
+                record.ownerWindowsDisabled = false;
+            }
+        }
+        seen.push_back(record);
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return seen;
+}
+
+}  // namespace quadroots::testing
