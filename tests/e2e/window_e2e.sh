@@ -1,0 +1,95 @@
+#!/bin/sh
+# The real program in a real X server with a window manager, driven as a
+# person would: quadroots under Xvfb and openbox, typed into and clicked with
+# xdotool, looked at with ImageMagick.
+#   window_e2e.sh QUADROOTS ARTEFACT-DIR
+set -eu
+program=$1
+artefacts=$2
+mkdir -p "$artefacts"
+work=$(mktemp -d)
+pids=""
+cleanup() {
+  for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of our own: Xvfb picks a free number and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids="$!"
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+openbox >"$work/openbox.log" 2>&1 &
+pids="$pids $!"
+sleep 0.5
+
+unset LC_ALL LC_NUMERIC
+export LANG=C.UTF-8 XDG_RUNTIME_DIR="$work"
+
+start() {
+  "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Квадратное уравнение\.$' | head -n 1) ||
+    fail "the main window did not appear"
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit() {
+  what=$1
+  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$program_pid" 2>/dev/null && fail "$what did not end the program"
+  status=0
+  wait "$program_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$what ended the program with status $status"
+  echo "ok: $what ends the program with status 0"
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+
+# The result area of the window, as a picture.
+result_area() {
+  geometry=$(xwininfo -id "$window")
+  x=$(echo "$geometry" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
+  import -window root -crop "280x95+$((x + 8))+$((y + 224))" +repage "$1"
+}
+
+start
+size=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p;s/.*Height: *//p' | tr '\n' 'x')
+[ "$size" = "393x325x" ] || fail "client area is $size, not 393x325"
+echo "ok: the window appears with its caption and a 393 x 325 client area"
+
+result_area "$work/before.png"
+click 100 122; xdotool type --delay 30 '1'
+click 100 154; xdotool type --delay 30 -- '-3'
+click 100 186; xdotool type --delay 30 '2'
+click 221 124
+sleep 0.4
+result_area "$work/after.png"
+import -window root "$artefacts/main_window_full.png"
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 200 ] 2>/dev/null || fail "Calculate did not change the result area ($changed pixels)"
+echo "ok: Calculate for 1, -3, 2 redraws the result area ($changed pixels changed)"
+xwininfo -id "$window" >/dev/null && import -window "$window" "$artefacts/main_window.png"
+
+click 100 154; xdotool key ctrl+a; xdotool type --delay 30 'x'
+click 221 124
+box=$(timeout 5 xdotool search --sync --onlyvisible --name '^quadroots$' | head -n 1) || fail "no error box for an invalid coefficient"
+import -window root "$artefacts/error_box.png"
+xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+sleep 0.3
+echo "ok: an invalid coefficient brings up the error box"
+
+xdotool windowactivate --sync "$window" key alt+F4
+expect_exit "closing the main window"
+
+start
+kill -TERM "$program_pid"
+expect_exit "SIGTERM"
