@@ -15,6 +15,14 @@ namespace quadroots::ui {
 
 using app::Guarded;
 
+namespace {
+
+// Every label of this window is white and sized to its text.
+const LabelStyle kWrapped{.wordWrap = true};
+const LabelStyle kOneLine{};
+
+}  // namespace
+
 TForm1::TForm1() : TForm1(BackgroundPicture::EmbeddedJpeg()) {}
 
 TForm1::TForm1(QByteArray backgroundJpeg)
@@ -34,15 +42,15 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     Image1->setGeometry(rect());
     Label1 = new TextLabel(this, {8, 224, 99, 92}, QString::fromUtf8(solver::texts::kInitialResult.data(),
                                                                       static_cast<qsizetype>(solver::texts::kInitialResult.size())),
-                           caption, true);
-    Label2 = new TextLabel(this, {32, 112, 6, 13}, QStringLiteral("a"), window, false);
-    Label3 = new TextLabel(this, {32, 144, 6, 13}, QStringLiteral("b"), window, false);
-    Label4 = new TextLabel(this, {32, 176, 6, 13}, QStringLiteral("c"), window, false);
+                           caption, kWrapped);
+    Label2 = new TextLabel(this, {32, 112, 6, 13}, QStringLiteral("a"), window, kOneLine);
+    Label3 = new TextLabel(this, {32, 144, 6, 13}, QStringLiteral("b"), window, kOneLine);
+    Label4 = new TextLabel(this, {32, 176, 6, 13}, QStringLiteral("c"), window, kOneLine);
     Label5 = new TextLabel(this, {0, 0, 391, 46},
                            QStringLiteral("Программа вычислит корни квадратного уравнения вида ax^2+bx+c=0."), caption,
-                           true);
-    Label6 = new TextLabel(this, {64, 80, 89, 23}, QStringLiteral("Введите:"), caption, false);
-    Label7 = new TextLabel(this, {115, 224, 70, 89}, QString(), window, true);
+                           kWrapped);
+    Label6 = new TextLabel(this, {64, 80, 89, 23}, QStringLiteral("Введите:"), caption, kOneLine);
+    Label7 = new TextLabel(this, {115, 224, 70, 89}, QString(), window, kWrapped);
     Edit1 = new CoefficientEdit(this, {48, 112, 121, 21});
     Edit3 = new CoefficientEdit(this, {48, 176, 121, 21});
     Button1 = new PushButton(this, {184, 112, 75, 25}, QStringLiteral("Вычислить"));
@@ -74,19 +82,35 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click() { app::Application().RequestQuit(); }
 
+void TForm1::SetOtherForms(app::ModalForm* about, app::ModalForm* help)
+{
+    aboutForm_ = about;
+    helpForm_ = help;
+}
+
 void TForm1::Button3Click()
 {
     if (aboutForm_ != nullptr) {
-        aboutForm_->show();
+        (void)aboutForm_->ShowModal();
+    }
+}
+
+void TForm1::Button4Click()
+{
+    if (helpForm_ != nullptr) {
+        (void)helpForm_->ShowModal();
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing asks nothing and does not hide the window first: it stays on
-    // screen until the exit processing hides it.
+    // screen until the exit processing hides it. While the window is
+    // disabled (a modal window or an error box is up) it cannot be closed.
     event->ignore();
-    app::Application().RequestQuit();
+    if (isEnabled()) {
+        app::Application().RequestQuit();
+    }
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/modal_form.h"
 #include "ui/background_picture.h"
 #include "ui/coefficient_edit.h"
 #include "ui/push_button.h"
@@ -29,11 +30,13 @@ public:
     void Button1Click();
     // Exit: RequestQuit.
     void Button2Click();
-    // About: shows the About window modally, once one is attached.
+    // About: shows the About window modally; its result is ignored.
     void Button3Click();
+    // Shows the help window modally. No control invokes it.
+    void Button4Click();
 
-    // The About window that Button3Click shows (owned by the application).
-    void SetAboutForm(QWidget* about) { aboutForm_ = about; }
+    // The windows the buttons show (owned by the application).
+    void SetOtherForms(app::ModalForm* about, app::ModalForm* help);
 
     // The controls in creation order (the painting order of the picture and
     // the labels).
@@ -57,7 +60,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QWidget* aboutForm_ = nullptr;
+    app::ModalForm* aboutForm_ = nullptr;
+    app::ModalForm* helpForm_ = nullptr;
 };
 
 }  // namespace quadroots::ui

@@ -4,6 +4,8 @@
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 int main(int argc, char** argv)
 {
@@ -12,7 +14,10 @@ int main(int argc, char** argv)
     solver::ReadNumberSettings();
     app::TApplication application(argc, argv);
     try {
-        application.CreateForm<ui::TForm1>();
+        auto& main = application.CreateForm<ui::TForm1>();
+        auto& about = application.CreateForm<ui::TForm2>(&main);
+        auto& help = application.CreateForm<ui::TForm3>(&main);
+        main.SetOtherForms(&about, &help);
     } catch (...) {
         return application.ShowStartupFailure(std::current_exception());
     }

@@ -67,13 +67,13 @@ QStringList WrapParagraph(const QFontMetrics& metrics, const QString& paragraph,
 
 }  // namespace
 
-TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font, bool wordWrap)
-    : QWidget(parent), text_(text), wordWrap_(wordWrap)
+TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font, LabelStyle style)
+    : QWidget(parent), text_(text), style_(style)
 {
     setAutoFillBackground(false);
     setFont(font);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::WindowText, style_.color);
     setPalette(palette);
     setGeometry(geometry);
     Measure();
@@ -96,14 +96,16 @@ void TextLabel::Measure()
     const QString text = text_.isEmpty() ? QStringLiteral(" ") : text_;
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n')) {
-        lines += wordWrap_ ? WrapParagraph(metrics, paragraph, width()) : QStringList{paragraph};
+        lines += style_.wordWrap ? WrapParagraph(metrics, paragraph, width()) : QStringList{paragraph};
     }
     int widest = 0;
     for (const QString& line : lines) {
         widest = std::max(widest, LineWidth(metrics, line));
     }
     lines_ = lines;
-    resize(widest, static_cast<int>(lines_.size()) * metrics.height());
+    if (style_.sizedToText) {
+        resize(widest, static_cast<int>(lines_.size()) * metrics.height());
+    }
 }
 
 void TextLabel::paintEvent(QPaintEvent*)

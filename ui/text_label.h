@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,16 +20,24 @@ namespace quadroots::ui {
 //   - the width becomes that of the widest line, the height the number of
 //     lines times the font's height.
 // So each new text is wrapped in the width that the previous one left.
+// A label that is not sized to its text keeps its stored size and wraps
+// inside it.
+struct LabelStyle {
+    bool wordWrap = false;
+    bool sizedToText = true;
+    QColor color = Qt::white;
+};
+
 class TextLabel final : public QWidget {
     Q_OBJECT
 public:
-    // Placed at `geometry` (the stored size serves only the first
-    // measurement) and measured at once.
-    TextLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font, bool wordWrap);
+    // Placed at `geometry` (for a label sized to its text, the stored size
+    // serves only the first measurement) and measured at once.
+    TextLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font, LabelStyle style);
 
     [[nodiscard]] const QString& text() const noexcept { return text_; }
     void setText(const QString& text);
-    [[nodiscard]] bool wordWrap() const noexcept { return wordWrap_; }
+    [[nodiscard]] bool wordWrap() const noexcept { return style_.wordWrap; }
     // The lines as last measured, for drawing (and tests).
     [[nodiscard]] const QStringList& lines() const noexcept { return lines_; }
 
@@ -43,7 +52,7 @@ private:
     void Measure();
 
     QString text_;
-    bool wordWrap_;
+    LabelStyle style_;
     QStringList lines_;
 };
 

@@ -1,0 +1,81 @@
+#include "app/modal_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <vector>
+
+#include "app/application.h"
+
+namespace quadroots::app {
+
+ModalForm::ModalForm(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags | Qt::Window) {}
+
+int ModalForm::ShowModal()
+{
+    if (isVisible() || !isEnabled() || shownModally_) {
+        throw EInvalidOperation("Cannot make a visible window modal");
+    }
+    TApplication& application = Application();
+    if (QWidget* grabber = QWidget::mouseGrabber()) {
+        grabber->releaseMouse();
+    }
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isWindow() && window->isVisible() && window->isEnabled()) {
+            window->setEnabled(false);
+            disabled.emplace_back(window);
+        }
+    }
+
+    // Disabling the owner disabled this window with it; a window, unlike a
+    // control, can be enabled again on its own.
+    setEnabled(true);
+
+    shownModally_ = true;
+    modalResult_ = kModalResultNone;
+    show();
+    raise();
+    activateWindow();
+    while (true) {
+        try {
+            application.DispatchNextMessage();
+        } catch (...) {
+            application.ShowFailure(std::current_exception());
+        }
+        if (application.Terminated()) {
+            modalResult_ = kModalResultCancel;
+            break;
+        }
+        if (modalResult_ != kModalResultNone) {
+            break;  // no handler of its own can refuse the close
+        }
+    }
+
+    const bool stillActive = QApplication::activeWindow() == this;
+    hide();
+    for (const auto& window : disabled) {
+        if (window) {
+            window->setEnabled(true);
+        }
+    }
+    if (stillActive && previouslyActive) {
+        previouslyActive->activateWindow();
+    }
+    shownModally_ = false;
+    return modalResult_;
+}
+
+void ModalForm::closeEvent(QCloseEvent* event)
+{
+    if (shownModally_) {
+        // The close box ends the modal showing as cancel; the loop hides it.
+        event->ignore();
+        modalResult_ = kModalResultCancel;
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace quadroots::app

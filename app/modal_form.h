@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include "solver/failures.h"
+
+namespace quadroots::app {
+
+// A showing that cannot be made modal: "Cannot make a visible window modal".
+class EInvalidOperation final : public solver::Exception {
+public:
+    using Exception::Exception;
+    [[nodiscard]] std::string_view ClassName() const noexcept override { return "EInvalidOperation"; }
+};
+
+// A window that can be shown modally with the program's own loop.
+//
+// ShowModal: refuses (EInvalidOperation) a window that is visible, disabled
+// or already shown modally; releases any mouse capture; disables every
+// visible, enabled top-level window and notes which; shows, raises and
+// activates this window with the modal result none; then runs
+// DispatchNextMessage steps, a failure in any of them being shown and the
+// loop going on, until the application is terminated (the result becomes
+// cancel) or a modal result is set. Then it hides the window (never destroys
+// it), re-enables exactly the windows it disabled, activates again the
+// window that was active before if this one still was, and returns the
+// result. Closing the window while it is shown modally sets cancel.
+class ModalForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kModalResultNone = 0;
+    static constexpr int kModalResultCancel = 2;
+
+    // `owner` is the window this one belongs to. With a dialog type among
+    // `flags` the window is transient for the owner and gets no task-bar
+    // entry of its own.
+    explicit ModalForm(QWidget* owner = nullptr, Qt::WindowFlags flags = Qt::Window);
+
+    int ShowModal();
+    [[nodiscard]] int ModalResult() const noexcept { return modalResult_; }
+    // Setting a result other than none ends a modal showing.
+    void SetModalResult(int result) noexcept { modalResult_ = result; }
+    [[nodiscard]] bool IsShownModally() const noexcept { return shownModally_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int modalResult_ = kModalResultNone;
+    bool shownModally_ = false;
+};
+
+}  // namespace quadroots::app
