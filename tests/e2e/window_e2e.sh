@@ -87,6 +87,35 @@ xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Retur
 sleep 0.3
 echo "ok: an invalid coefficient brings up the error box"
 
+# The About window: modal, the main window ignoring clicks meanwhile.
+result_area "$work/before_about.png"
+click 100 122; xdotool key ctrl+a; xdotool type --delay 30 '1'
+click 100 154; xdotool key ctrl+a; xdotool type --delay 30 '2'
+click 341 124
+about=$(timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' | head -n 1) || fail "the About window did not appear"
+sleep 0.3
+import -window root "$artefacts/about_window.png"
+click 221 124
+result_area "$work/during_about.png"
+changed=$(compare -metric AE "$work/before_about.png" "$work/during_about.png" null: 2>&1 || true)
+[ "${changed%% *}" -lt 50 ] 2>/dev/null || fail "Calculate worked while the About window was up ($changed pixels)"
+echo "ok: About opens its window, and Calculate does nothing meanwhile"
+# The window manager's close action sends the same request as the close box.
+xdotool windowactivate --sync "$about" key alt+F4 2>/dev/null || true
+sleep 0.4
+xdotool search --onlyvisible --name '^Об авторе\.$' >/dev/null 2>&1 && fail "the close box did not close the About window"
+click 341 124
+timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' >/dev/null || fail "the About window did not open again"
+about=$(xdotool search --onlyvisible --name '^Об авторе\.$' | head -n 1)
+xdotool windowactivate --sync "$about" key Return 2>/dev/null || true
+sleep 0.4
+xdotool search --onlyvisible --name '^Об авторе\.$' >/dev/null 2>&1 && fail "Enter on Ок did not close the About window"
+click 221 124
+result_area "$work/after_about.png"
+changed=$(compare -metric AE "$work/before_about.png" "$work/after_about.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 200 ] 2>/dev/null || fail "Calculate did not work after the About window closed ($changed pixels)"
+echo "ok: the About window closes by its close box and by Ок, opens again, and the main window works again"
+
 xdotool windowactivate --sync "$window" key alt+F4
 expect_exit "closing the main window"
 

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <memory>
+
+#include "app/application.h"
+#include "app/handler_guard.h"
+#include "app/modal_form.h"
+#include "solver/failures.h"
+#include "support/message_box_watcher.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace quadroots::ui {
+namespace {
+
+using app::ModalForm;
+
+class AboutWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (app::Application().Terminated()) {
+            GTEST_SKIP() << "the loop of this process has already ended";
+        }
+        main_ = std::make_unique<TForm1>();
+        about_ = std::make_unique<TForm2>(main_.get());
+        help_ = std::make_unique<TForm3>(main_.get());
+        main_->SetOtherForms(about_.get(), help_.get());
+        main_->show();
+        QApplication::setActiveWindow(main_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    }
+    void TearDown() override
+    {
+        help_.reset();
+        about_.reset();
+        main_.reset();
+    }
+
+    // Clicks About and runs `whileUp` once the window is up; returns when
+    // the modal showing has ended.
+    void ShowAboutWith(const std::function<void()>& whileUp)
+    {
+        QTimer::singleShot(30, main_.get(), [this, whileUp] {
+            ASSERT_TRUE(about_->IsShownModally());
+            whileUp();
+        });
+        main_->Button3->click();
+    }
+
+    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<TForm2> about_;
+    std::unique_ptr<TForm3> help_;
+};
+
+TEST_F(AboutWindow, ContentsAsStored)
+{
+    EXPECT_EQ(about_->windowTitle(), QStringLiteral("Об авторе."));
+    EXPECT_EQ(about_->Button1->text(), QStringLiteral("\u041e\u043a"));  // both letters Cyrillic
+    EXPECT_EQ(about_->Button1->geometry(), QRect(176, 72, 49, 25));
+    EXPECT_EQ(about_->Label1->geometry(), QRect(24, 24, 249, 33));  // fixed size
+    EXPECT_TRUE(about_->Label2->text().endsWith(QStringLiteral(" \u0433.")));
+    EXPECT_EQ(about_->Label1->text().count(u'.'), 2);  // two sentences
+    EXPECT_TRUE(about_->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(about_->pos(), QPoint(215, 178));
+    EXPECT_FALSE(about_->isVisible());
+    EXPECT_EQ(help_->windowTitle(), QStringLiteral("Справка."));
+    EXPECT_EQ(help_->size(), QSize(329, 217));
+    EXPECT_FALSE(help_->isVisible());
+}
+
+TEST_F(AboutWindow, OkEndsTheShowingWithCancelAndTheMainWindowComesBack)
+{
+    bool mainDisabled = false;
+    bool aboutEnabled = false;
+    QWidget* focus = nullptr;
+    ShowAboutWith([&] {
+        mainDisabled = !main_->isEnabled();
+        aboutEnabled = about_->isEnabled() && about_->isVisible();
+        focus = about_->focusWidget();
+        about_->Button1->click();
+    });
+    EXPECT_TRUE(mainDisabled);
+    EXPECT_TRUE(aboutEnabled);
+    EXPECT_EQ(focus, about_->Button1);
+    EXPECT_EQ(about_->ModalResult(), ModalForm::kModalResultCancel);
+    EXPECT_FALSE(about_->isVisible());
+    EXPECT_FALSE(about_->IsShownModally());
+    EXPECT_TRUE(main_->isEnabled());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+}
+
+TEST_F(AboutWindow, CloseBoxAndEnterDoTheSame)
+{
+    ShowAboutWith([&] { about_->close(); });
+    EXPECT_EQ(about_->ModalResult(), ModalForm::kModalResultCancel);
+    EXPECT_FALSE(about_->isVisible());
+    ShowAboutWith([&] { QTest::keyClick(about_->Button1, Qt::Key_Return); });
+    EXPECT_EQ(about_->ModalResult(), ModalForm::kModalResultCancel);
+    EXPECT_FALSE(about_->isVisible());
+    EXPECT_TRUE(main_->isEnabled());
+}
+
+TEST_F(AboutWindow, MainWindowTakesNoInputAndCannotBeClosed)
+{
+    main_->Edit1->setText(QStringLiteral("1"));
+    main_->Edit2->setText(QStringLiteral("-3"));
+    main_->Edit3->setText(QStringLiteral("2"));
+    ShowAboutWith([&] {
+        QTest::mouseClick(main_->Button1, Qt::LeftButton);
+        main_->close();
+        QTest::qWait(20);
+        about_->Button1->click();
+    });
+    EXPECT_EQ(main_->Label1->text(), QStringLiteral("Здесь будут  корни уравнения."));
+    EXPECT_FALSE(app::Application().Terminated());
+    EXPECT_TRUE(main_->isVisible());
+}
+
+TEST_F(AboutWindow, ComesBackWhereTheUserLeftIt)
+{
+    ShowAboutWith([&] {
+        about_->move(300, 250);
+        about_->resize(400, 200);
+        about_->Button1->click();
+    });
+    ShowAboutWith([&] {
+        EXPECT_EQ(about_->pos(), QPoint(300, 250));
+        EXPECT_EQ(about_->size(), QSize(400, 200));
+        about_->Button1->click();
+    });
+}
+
+TEST_F(AboutWindow, VisibleWindowCannotBeMadeModal)
+{
+    about_->show();
+    try {
+        (void)about_->ShowModal();
+        ADD_FAILURE() << "accepted";
+    } catch (const app::EInvalidOperation& failure) {
+        EXPECT_EQ(failure.Message(), "Cannot make a visible window modal");
+        EXPECT_EQ(failure.ClassName(), "EInvalidOperation");
+    }
+    EXPECT_TRUE(main_->isEnabled());
+    about_->hide();
+    // Through the button the refusal reaches the error box.
+    about_->show();
+    const auto boxes = testing::AnswerBoxesDuring([&] { main_->Button3->click(); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot make a visible window modal."));
+}
+
+TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
+{
+    bool stillModal = false;
+    bool mainStillDisabled = false;
+    std::vector<testing::SeenBox> boxes;
+    ShowAboutWith([&] {
+        boxes = testing::AnswerBoxesDuring(
+            app::Guarded([] { throw solver::EOverflow("Floating point overflow"); }));
+        stillModal = about_->IsShownModally() && about_->isVisible() && about_->isEnabled();
+        mainStillDisabled = !main_->isEnabled();
+        about_->Button1->click();
+    });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow."));
+    EXPECT_TRUE(stillModal);
+    EXPECT_TRUE(mainStillDisabled);
+    EXPECT_TRUE(main_->isEnabled());
+}
+
+TEST_F(AboutWindow, HelpWindowShowsModallyToo)
+{
+    QTimer::singleShot(30, help_.get(), [&] {
+        EXPECT_TRUE(help_->IsShownModally());
+        EXPECT_FALSE(main_->isEnabled());
+        help_->close();
+    });
+    main_->Button4Click();
+    EXPECT_FALSE(help_->isVisible());
+    EXPECT_TRUE(main_->isEnabled());
+}
+
+// These end the application's loop for good: each runs in its own process
+// under ctest.
+TEST_F(AboutWindow, QuitRequestEndsBothLoops)
+{
+    ShowAboutWith([] { app::Application().RequestQuit(); });
+    EXPECT_EQ(about_->ModalResult(), ModalForm::kModalResultCancel);
+    EXPECT_FALSE(about_->isVisible());
+    EXPECT_TRUE(app::Application().Terminated());
+    app::Application().RunEventLoop();  // returns at once: the flag stays set
+    EXPECT_TRUE(main_->isEnabled());
+}
+
+TEST_F(AboutWindow, SigtermEndsBothLoops)
+{
+    ShowAboutWith([] { std::raise(SIGTERM); });
+    EXPECT_EQ(about_->ModalResult(), ModalForm::kModalResultCancel);
+    EXPECT_FALSE(about_->isVisible());
+    EXPECT_TRUE(app::Application().Terminated());
+}
+
+}  // namespace
+}  // namespace quadroots::ui
