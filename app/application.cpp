@@ -1,13 +1,12 @@
 #include "app/application.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QWidget>
 #include <dlfcn.h>
 
 #include "app/startup_failure.h"
 #include "app/title.h"
+#include "app/toolkit_translations.h"
 #include "solver/display_message.h"
 #include "solver/failures.h"
 #include "solver/number_settings.h"
@@ -53,13 +52,10 @@ TApplication& Application() { return *static_cast<TApplication*>(QCoreApplicatio
 
 void TApplication::LoadToolkitTranslations()
 {
-    // The toolkit's own texts (the box's OK button) in the user's language.
-    auto* translator = new QTranslator(this);
-    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(translator);
-    } else {
-        delete translator;
+    auto translations = std::make_unique<ToolkitTranslations>();
+    if (translations->Load(QLocale::system())) {
+        translations->setParent(this);
+        installTranslator(translations.release());
     }
 }
 

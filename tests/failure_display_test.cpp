@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/handler_guard.h"
 #include "app/startup_failure.h"
+#include "app/toolkit_translations.h"
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
 
@@ -132,6 +133,36 @@ TEST(StartupFailureText, FormatAndItsOwnPeriodRule)
     for (const auto& row : rows) {
         EXPECT_EQ(StartupFailureText(row.failure, QStringLiteral("quadroots"), 0x1abcd), row.text) << row.name;
     }
+}
+
+}  // namespace
+}  // namespace quadroots::app
+
+namespace quadroots::app {
+namespace {
+
+TEST(ToolkitTranslations, RussianOkButtonIsCyrillic)
+{
+    ToolkitTranslations russian;
+    ASSERT_TRUE(russian.Load(QLocale(QLocale::Russian, QLocale::Russia)));
+    EXPECT_EQ(russian.translate("QPlatformTheme", "OK"), QStringLiteral("\u041e\u041a"));
+    EXPECT_EQ(russian.translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));  // from Qt's catalogue
+
+    ToolkitTranslations english;
+    (void)english.Load(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(english.translate("QPlatformTheme", "OK").isEmpty());  // the source text stands
+}
+
+TEST(ToolkitTranslations, BoxButtonUnderARussianTranslator)
+{
+    ToolkitTranslations russian;
+    ASSERT_TRUE(russian.Load(QLocale(QLocale::Russian, QLocale::Russia)));
+    QCoreApplication::installTranslator(&russian);
+    std::vector<testing::SeenBox> boxes =
+        AnswerBoxesDuring([] { Application().ShowFailure(std::make_exception_ptr(solver::Exception("x"))); });
+    QCoreApplication::removeTranslator(&russian);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].buttonText.remove(u'&'), QStringLiteral("\u041e\u041a"));
 }
 
 }  // namespace
