@@ -1,6 +1,8 @@
+#include <cstdio>
 #include <exception>
 
 #include "app/application.h"
+#include "app/display_check.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
 #include "ui/Unit1.h"
@@ -10,6 +12,10 @@
 int main(int argc, char** argv)
 {
     using namespace quadroots;
+    if (!app::DisplayAvailable()) {
+        std::fputs((app::NoDisplayMessage() + "\n").c_str(), stderr);
+        return 1;
+    }
     solver::ResetFloatEnvironment();
     solver::ReadNumberSettings();
     app::TApplication application(argc, argv);
