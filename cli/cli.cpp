@@ -20,8 +20,8 @@ using solver::StoredResultView;
 
 constexpr std::string_view kUsage =
     "Usage: quadroots-cli [--json] [--] A B C\n"
-    "       quadroots-cli --batch\n"
-    "       quadroots-cli --help | --version\n";
+    "  or:  quadroots-cli --batch\n"
+    "  or:  quadroots-cli --help | --version\n";
 
 constexpr std::string_view kHelp =
     "Finds the real roots of a x^2 + b x + c = 0.\n"

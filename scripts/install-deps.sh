@@ -9,7 +9,7 @@ packages="
   qt6-base-dev libjpeg62-turbo-dev libxcb1-dev nlohmann-json3-dev
   fonts-liberation qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales
+  locales help2man dpkg-dev desktop-file-utils appstream
   xvfb openbox xdotool x11-utils imagemagick
 "
 

@@ -14,6 +14,7 @@ ctest --test-dir "$root/build/test-release" --output-on-failure --parallel "$job
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 "$root/scripts/build.sh" "$root/build/test-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADROOTS_WERROR=ON \
+  -DQUADROOTS_PACKAGE_TESTS=OFF \
   "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
