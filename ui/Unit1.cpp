@@ -58,6 +58,19 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     Button2 = new PushButton(this, {304, 296, 75, 25}, QStringLiteral("Выход"));
     Button3 = new PushButton(this, {304, 112, 75, 25}, QStringLiteral("Об авторе"));
 
+    // What a screen reader says of each control.
+    Edit1->setAccessibleName(QStringLiteral("a"));
+    Edit1->setAccessibleDescription(QStringLiteral("Коэффициент a при x²"));
+    Edit2->setAccessibleName(QStringLiteral("b"));
+    Edit2->setAccessibleDescription(QStringLiteral("Коэффициент b при x"));
+    Edit3->setAccessibleName(QStringLiteral("c"));
+    Edit3->setAccessibleDescription(QStringLiteral("Свободный член c"));
+    Button1->setAccessibleDescription(QStringLiteral("Вычислить корни уравнения"));
+    Button2->setAccessibleDescription(QStringLiteral("Закрыть программу"));
+    Button3->setAccessibleDescription(QStringLiteral("Сведения об авторах"));
+    Label1->setAccessibleDescription(QStringLiteral("Результат"));
+    Label7->setAccessibleDescription(QStringLiteral("Примечание"));
+
     // The stored focus order: a, c, Calculate, b, Exit, About.
     setTabOrder(Edit1, Edit3);
     setTabOrder(Edit3, Button1);

@@ -35,6 +35,7 @@ TForm2::TForm2(QWidget* owner)
     Label2 = new TextLabel(this, {240, 80, 32, 13}, kYear, WindowFont(),
                            {.wordWrap = false, .sizedToText = true, .color = text.color});
     Button1 = new PushButton(this, {176, 72, 49, 25}, QStringLiteral("Ок"));
+    Button1->setAccessibleDescription(QStringLiteral("Закрыть окно"));
     Button1->setFocus(Qt::OtherFocusReason);
     connect(Button1, &QPushButton::clicked, this, app::Guarded([this] { Button1Click(); }));
 }

@@ -1,5 +1,7 @@
 #include "ui/text_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -65,6 +67,29 @@ QStringList WrapParagraph(const QFontMetrics& metrics, const QString& paragraph,
     return lines;
 }
 
+// What assistive technology sees of a label: static text whose name is the
+// text itself, so that a change of text is announced as a change of name.
+class TextLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit TextLabelAccessible(TextLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            return static_cast<const TextLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* TextLabelAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TextLabel::staticMetaObject.className()) && object->isWidgetType()) {
+        return new TextLabelAccessible(static_cast<TextLabel*>(object));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font, LabelStyle style)
@@ -77,6 +102,11 @@ TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QString& text
     setPalette(palette);
     setGeometry(geometry);
     Measure();
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(TextLabelAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
 }
 
 void TextLabel::setText(const QString& text)
@@ -87,6 +117,8 @@ void TextLabel::setText(const QString& text)
     text_ = text;
     Measure();
     update();
+    QAccessibleEvent announcement(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announcement);
     emit textChanged(text_);
 }
 
