@@ -19,6 +19,21 @@ const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEven
 
 QString FileName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
+// A message box lays its text out several times while it sizes itself, which
+// for a pasted megabyte takes seconds and shows nothing anyone could read.
+// Beyond a few screenfuls the middle of the text gives way to an ellipsis;
+// its beginning and its end (where the message's own words stand) remain.
+constexpr qsizetype kLongestShownText = 2000;
+constexpr qsizetype kShownTail = 400;
+
+QString ShownText(const QString& text)
+{
+    if (text.size() <= kLongestShownText) {
+        return text;
+    }
+    return text.left(kLongestShownText - kShownTail) + QStringLiteral(" … ") + text.right(kShownTail);
+}
+
 // Where start-up failed, as an offset into the executable: the code that
 // reports it stands for the failing code, whose address unwinding has lost.
 quintptr ModuleOffset()
@@ -138,7 +153,7 @@ void TApplication::ShowMessageBox(const QString& caption, const QString& text, Q
         }
     }
     {
-        QMessageBox box(icon, caption, text, QMessageBox::Ok);
+        QMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
         box.setWindowIcon(icon_);
         openBox_ = &box;
         if (!terminated_) {

@@ -77,7 +77,9 @@ public:
 
     // The error box routine: disables every visible, enabled top-level
     // window, shows the box with one OK button, then re-enables exactly those
-    // windows and activates the previously active window again.
+    // windows and activates the previously active window again. A text of
+    // more than 2000 characters is shown with its middle elided ("…"), so
+    // that even a pasted megabyte gets its box at once.
     void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon);
 
     bool notify(QObject* receiver, QEvent* event) override;

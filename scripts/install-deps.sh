@@ -10,7 +10,7 @@ packages="
   fonts-liberation qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   locales help2man dpkg-dev desktop-file-utils appstream
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick strace
 "
 
 missing=""

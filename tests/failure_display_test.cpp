@@ -68,6 +68,20 @@ TEST_F(FailureDisplay, EachKindShowsItsMessageWithThePeriodRule)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
 }
 
+TEST_F(FailureDisplay, OnlyVeryLongTextsAreElided)
+{
+    const std::string screenful(1999, 'x');  // with the period: 2000 characters, shown whole
+    auto boxes = AnswerBoxesDuring([&] { Application().ShowFailure(Failure<solver::Exception>(screenful.c_str())); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, QString::fromStdString(screenful + "."));
+
+    const std::string longer = std::string(3000, 'y') + "end";
+    boxes = AnswerBoxesDuring([&] { Application().ShowFailure(Failure<solver::Exception>(longer.c_str())); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, QString(1600, u'y') + QStringLiteral(" \u2026 ") + QString(396, u'y') +
+                                 QStringLiteral("end."));
+}
+
 TEST_F(FailureDisplay, AbortShowsNothing)
 {
     const auto boxes = AnswerBoxesDuring([] {

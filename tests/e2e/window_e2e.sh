@@ -7,35 +7,12 @@ set -eu
 program=$1
 artefacts=$2
 mkdir -p "$artefacts"
-work=$(mktemp -d)
-pids=""
-cleanup() {
-  for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A display of our own: Xvfb picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids="$!"
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox >"$work/openbox.log" 2>&1 &
-pids="$pids $!"
-sleep 0.5
-
-unset LC_ALL LC_NUMERIC
-export LANG=C.UTF-8 XDG_RUNTIME_DIR="$work"
+. "$(dirname "$0")/xsession.sh"
 
 start() {
   "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Квадратное уравнение\.$' | head -n 1) ||
-    fail "the main window did not appear"
+  window=$(find_main_window) || fail "the main window did not appear"
   timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   sleep 0.3
 }

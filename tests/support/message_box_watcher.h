@@ -20,12 +20,12 @@ struct SeenBox {
 };
 
 // Runs `action` and answers every error box it opens by pressing OK,
-// recording each in turn.
-inline std::vector<SeenBox> AnswerBoxesDuring(const std::function<void()>& action)
+// recording each in turn. The watcher looks every `intervalMs`.
+inline std::vector<SeenBox> AnswerBoxesDuring(const std::function<void()>& action, int intervalMs = 5)
 {
     std::vector<SeenBox> seen;
     QTimer watcher;
-    watcher.setInterval(5);
+    watcher.setInterval(intervalMs);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {

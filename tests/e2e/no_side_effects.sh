@@ -1,0 +1,43 @@
+#!/bin/sh
+# What the program does to the system, seen by strace over a whole run: a
+# start, a calculation and an exit. It writes no file and opens no network
+# socket; its only connection is to the display.
+#   no_side_effects.sh QUADROOTS
+set -eu
+program=$1
+. "$(dirname "$0")/xsession.sh"
+trace="$work/trace"
+
+strace -f -qq -e trace=openat,open,creat,mkdir,rename,unlink,unlinkat,truncate,socket,connect -o "$trace" \
+  "$program" >"$work/program.log" 2>&1 &
+tracer=$!
+window=$(find_main_window) || fail "the main window did not appear"
+timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+for field in "100 122 1" "100 154 -3" "100 186 2"; do
+  set -- $field
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool type --delay 20 -- "$3"
+done
+xdotool mousemove --window "$window" 221 124 click 1
+sleep 0.5
+xdotool windowactivate --sync "$window" key alt+F4
+status=0
+wait "$tracer" || status=$?
+[ "$status" -eq 0 ] || fail "the traced run ended with status $status"
+
+# Files: nothing opened for writing or created, nothing renamed or removed.
+# (/dev/null is where a child of the D-Bus library sends its output.)
+written=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|mkdir\(|rename|unlink|truncate\(' "$trace" |
+          grep -v '"/dev/null"' | grep -v ' = -1 ' || true)
+[ -z "$written" ] || fail "files written or changed:
+$written"
+echo "ok: no file written, created, renamed or removed"
+
+# Sockets: local (AF_UNIX) only, and the only connection made is the display.
+network=$(grep -E 'socket\(' "$trace" | grep -v 'AF_UNIX' | grep -v 'AF_NETLINK' || true)
+[ -z "$network" ] || fail "network sockets opened:
+$network"
+connected=$(grep -E 'connect\(' "$trace" | grep -v ' = -1 ' | grep -v 'X11-unix' || true)
+[ -z "$connected" ] || fail "connections other than the display:
+$connected"
+echo "ok: no network socket; the one connection made is the display's ($(grep -c 'X11-unix' "$trace") connects)"

@@ -1,0 +1,34 @@
+# Sourced by the end-to-end scripts: a private X display with a window
+# manager, torn down on exit. Sets DISPLAY, $work (a scratch folder) and
+# fail().
+work=$(mktemp -d)
+session_pids=""
+end_session() {
+  for pid in $session_pids; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap end_session EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Xvfb picks a free display number and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+session_pids="$!"
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+openbox >"$work/openbox.log" 2>&1 &
+session_pids="$session_pids $!"
+sleep 0.5
+
+# A desktop session's usual environment, with the program's own texts.
+unset LC_ALL LC_NUMERIC
+export LANG=C.UTF-8
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+# The main window of the running program, once it is visible.
+find_main_window() {
+  timeout 10 xdotool search --sync --onlyvisible --name '^Квадратное уравнение\.$' | head -n 1
+}
