@@ -70,6 +70,12 @@ TEST_F(EventLoop, SigtermEndsTheLoop)
     EXPECT_TRUE(Application().Terminated());
 }
 
+TEST_F(EventLoop, SessionEndEndsTheLoop)
+{
+    RunLoopWith([] { QCoreApplication::postEvent(&Application(), new QEvent(QEvent::Quit)); });
+    EXPECT_TRUE(Application().Terminated());
+}
+
 TEST_F(EventLoop, QuitWhileAnErrorBoxIsUpClosesIt)
 {
     std::vector<testing::SeenBox> boxes;

@@ -256,6 +256,22 @@ TEST_F(MainWindow, LocaleChangeRereadsTheSeparator)
     EXPECT_EQ(solver::DecimalSeparator(), ".");
 }
 
+// Layout stays in 96-dpi pixels; Qt's high-DPI scaling multiplies the whole
+// window by the screen's device pixel ratio (ctest also runs this with
+// QT_SCALE_FACTOR=1.5).
+TEST_F(MainWindow, ScalesAsAWholeWithTheScreen)
+{
+    form_->show();
+    const qreal ratio = form_->devicePixelRatioF();
+    const QImage shot = form_->grab().toImage();
+    EXPECT_EQ(form_->size(), QSize(393, 325));
+    EXPECT_EQ(form_->Edit1->geometry(), QRect(48, 112, 121, 21));
+    EXPECT_EQ(shot.size(), (QSizeF(393, 325) * ratio).toSize());
+    if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {
+        EXPECT_DOUBLE_EQ(ratio, factor.toDouble());
+    }
+}
+
 TEST_F(MainWindow, BackgroundPictureDecodedOnFirstPaintAndKept)
 {
     EXPECT_FALSE(form_->Image1->IsDecoded());

@@ -71,6 +71,15 @@ click 100 154; xdotool key ctrl+a; xdotool type --delay 30 '2'
 click 341 124
 about=$(timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' | head -n 1) || fail "the About window did not appear"
 sleep 0.3
+# Its outer size and place, frame included, as the window manager reports it.
+extents=$(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+set -- $extents
+geometry=$(xwininfo -id "$about")
+width=$(echo "$geometry" | sed -n 's/.*Width: *//p'); height=$(echo "$geometry" | sed -n 's/.*Height: *//p')
+x=$(echo "$geometry" | sed -n 's/.*Absolute upper-left X: *//p'); y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
+outer="$((width + $1 + $2))x$((height + $3 + $4))+$((x - $1))+$((y - $3))"
+[ "$outer" = "293x141+215+178" ] || fail "the About window's frame is $outer, not 293x141+215+178"
+echo "ok: the About window's frame is 293 x 141 at 215, 178"
 import -window root "$artefacts/about_window.png"
 click 221 124
 result_area "$work/during_about.png"
@@ -99,3 +108,9 @@ expect_exit "closing the main window"
 start
 kill -TERM "$program_pid"
 expect_exit "SIGTERM"
+
+start
+click 341 124
+timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' >/dev/null || fail "the About window did not appear"
+kill -TERM "$program_pid"
+expect_exit "SIGTERM while the About window is up"
