@@ -61,7 +61,16 @@ TApplication::TApplication(int& argc, char** argv)
     connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {});
 }
 
-TApplication::~TApplication() { forms_.clear(); }
+TApplication::~TApplication() { DestroyForms(); }
+
+void TApplication::DestroyForms()
+{
+    // The last created first: the About and help windows belong to the main
+    // window and must go before it.
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
+}
 
 TApplication& Application() { return *static_cast<TApplication*>(QCoreApplication::instance()); }
 
@@ -210,9 +219,7 @@ int TApplication::ExitProcessing()
     for (const auto& form : forms_) {
         form->hide();
     }
-    while (!forms_.empty()) {
-        forms_.pop_back();
-    }
+    DestroyForms();
     return 0;
 }
 

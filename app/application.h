@@ -89,6 +89,7 @@ protected:
 
 private:
     void AdoptForm(std::unique_ptr<QWidget> form);
+    void DestroyForms();
     void LoadToolkitTranslations();
 
     QString title_;
