@@ -70,6 +70,18 @@ TEST_F(EventLoop, SigtermEndsTheLoop)
     EXPECT_TRUE(Application().Terminated());
 }
 
+TEST_F(EventLoop, SighupEndsTheLoop)
+{
+    RunLoopWith([] { std::raise(SIGHUP); });
+    EXPECT_TRUE(Application().Terminated());
+}
+
+TEST_F(EventLoop, SigintEndsTheLoop)
+{
+    RunLoopWith([] { std::raise(SIGINT); });
+    EXPECT_TRUE(Application().Terminated());
+}
+
 TEST_F(EventLoop, SessionEndEndsTheLoop)
 {
     RunLoopWith([] { QCoreApplication::postEvent(&Application(), new QEvent(QEvent::Quit)); });

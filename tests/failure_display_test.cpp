@@ -124,6 +124,19 @@ TEST_F(FailureDisplay, ForeignFailureShownAsAnApplicationError)
     EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(".\n\n")));
 }
 
+TEST_F(FailureDisplay, StartupFailureBoxAndStatus)
+{
+    int status = 0;
+    const auto boxes = AnswerBoxesDuring(
+        [&] { status = Application().ShowStartupFailure(Failure<solver::EConvertError>("'x' is not valid")); });
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Application Error"));
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception EConvertError in module gui_tests at ")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(".\n'x' is not valid.\n")));
+}
+
 TEST(StartupFailureText, FormatAndItsOwnPeriodRule)
 {
     struct Row {
