@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 

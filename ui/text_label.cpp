@@ -119,7 +119,6 @@ void TextLabel::setText(const QString& text)
     update();
     QAccessibleEvent announcement(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&announcement);
-    emit textChanged(text_);
 }
 
 void TextLabel::Measure()

@@ -41,9 +41,6 @@ public:
     // The lines as last measured, for drawing (and tests).
     [[nodiscard]] const QStringList& lines() const noexcept { return lines_; }
 
-signals:
-    void textChanged(const QString& text);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
