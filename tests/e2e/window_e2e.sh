@@ -48,10 +48,19 @@ click 100 122; xdotool type --delay 30 '1'
 click 100 154; xdotool type --delay 30 -- '-3'
 click 100 186; xdotool type --delay 30 '2'
 click 221 124
-sleep 0.4
-result_area "$work/after.png"
+# Compares the result area with a picture of it taken before, as the number
+# of pixels that differ; waits up to three seconds for a change.
+changed_since() {
+  for _ in $(seq 15); do
+    result_area "$work/now.png"
+    changed=$(compare -metric AE "$1" "$work/now.png" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 200 ] 2>/dev/null && break
+    sleep 0.2
+  done
+  echo "${changed%% *}"
+}
+changed=$(changed_since "$work/before.png")
 import -window root "$artefacts/main_window_full.png"
-changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 200 ] 2>/dev/null || fail "Calculate did not change the result area ($changed pixels)"
 echo "ok: Calculate for 1, -3, 2 redraws the result area ($changed pixels changed)"
 xwininfo -id "$window" >/dev/null && import -window "$window" "$artefacts/main_window.png"
@@ -61,7 +70,7 @@ click 221 124
 box=$(timeout 5 xdotool search --sync --onlyvisible --name '^quadroots$' | head -n 1) || fail "no error box for an invalid coefficient"
 import -window root "$artefacts/error_box.png"
 xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-sleep 0.3
+wait_gone '^quadroots$' || fail "Enter did not dismiss the error box"
 echo "ok: an invalid coefficient brings up the error box"
 
 # The About window: modal, the main window ignoring clicks meanwhile.
@@ -71,13 +80,20 @@ click 100 154; xdotool key ctrl+a; xdotool type --delay 30 '2'
 click 341 124
 about=$(timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' | head -n 1) || fail "the About window did not appear"
 sleep 0.3
-# Its outer size and place, frame included, as the window manager reports it.
-extents=$(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-set -- $extents
-geometry=$(xwininfo -id "$about")
-width=$(echo "$geometry" | sed -n 's/.*Width: *//p'); height=$(echo "$geometry" | sed -n 's/.*Height: *//p')
-x=$(echo "$geometry" | sed -n 's/.*Absolute upper-left X: *//p'); y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
-outer="$((width + $1 + $2))x$((height + $3 + $4))+$((x - $1))+$((y - $3))"
+# Its outer size and place, frame included, as the window manager reports it
+# (the window fits its outer size once the frame is known).
+outer_size() {
+  set -- $(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  geometry=$(xwininfo -id "$about")
+  width=$(echo "$geometry" | sed -n 's/.*Width: *//p'); height=$(echo "$geometry" | sed -n 's/.*Height: *//p')
+  x=$(echo "$geometry" | sed -n 's/.*Absolute upper-left X: *//p'); y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
+  echo "$((width + $1 + $2))x$((height + $3 + $4))+$((x - $1))+$((y - $3))"
+}
+for _ in $(seq 30); do
+  outer=$(outer_size 2>/dev/null || echo unknown)
+  [ "$outer" = "293x141+215+178" ] && break
+  sleep 0.1
+done
 [ "$outer" = "293x141+215+178" ] || fail "the About window's frame is $outer, not 293x141+215+178"
 echo "ok: the About window's frame is 293 x 141 at 215, 178"
 import -window root "$artefacts/about_window.png"
@@ -88,17 +104,14 @@ changed=$(compare -metric AE "$work/before_about.png" "$work/during_about.png" n
 echo "ok: About opens its window, and Calculate does nothing meanwhile"
 # The window manager's close action sends the same request as the close box.
 xdotool windowactivate --sync "$about" key alt+F4 2>/dev/null || true
-sleep 0.4
-xdotool search --onlyvisible --name '^Об авторе\.$' >/dev/null 2>&1 && fail "the close box did not close the About window"
+wait_gone '^Об авторе\.$' || fail "the close box did not close the About window"
 click 341 124
 timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' >/dev/null || fail "the About window did not open again"
 about=$(xdotool search --onlyvisible --name '^Об авторе\.$' | head -n 1)
 xdotool windowactivate --sync "$about" key Return 2>/dev/null || true
-sleep 0.4
-xdotool search --onlyvisible --name '^Об авторе\.$' >/dev/null 2>&1 && fail "Enter on Ок did not close the About window"
+wait_gone '^Об авторе\.$' || fail "Enter on Ок did not close the About window"
 click 221 124
-result_area "$work/after_about.png"
-changed=$(compare -metric AE "$work/before_about.png" "$work/after_about.png" null: 2>&1 || true)
+changed=$(changed_since "$work/before_about.png")
 [ "${changed%% *}" -gt 200 ] 2>/dev/null || fail "Calculate did not work after the About window closed ($changed pixels)"
 echo "ok: the About window closes by its close box and by Ок, opens again, and the main window works again"
 

@@ -32,3 +32,13 @@ export XDG_RUNTIME_DIR="$work/runtime"
 find_main_window() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Квадратное уравнение\.$' | head -n 1
 }
+
+# Waits up to five seconds for no visible window to have the name; false
+# if one still has it.
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
