@@ -14,9 +14,8 @@ namespace {
 void BM_DecodeBackground(benchmark::State& state)
 {
     const QByteArray jpeg = quadroots::ui::BackgroundPicture::EmbeddedJpeg();
-    const auto bytes = std::as_bytes(std::span(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quadroots::ui::DecodeJpeg(bytes));
+        benchmark::DoNotOptimize(quadroots::ui::DecodeJpeg(quadroots::ui::JpegBytes(jpeg)));
     }
 }
 BENCHMARK(BM_DecodeBackground)->Unit(benchmark::kMillisecond);
@@ -24,9 +23,8 @@ BENCHMARK(BM_DecodeBackground)->Unit(benchmark::kMillisecond);
 void BM_ReadHeader(benchmark::State& state)
 {
     const QByteArray jpeg = quadroots::ui::BackgroundPicture::EmbeddedJpeg();
-    const auto bytes = std::as_bytes(std::span(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quadroots::ui::ReadJpegHeader(bytes));
+        benchmark::DoNotOptimize(quadroots::ui::ReadJpegHeader(quadroots::ui::JpegBytes(jpeg)));
     }
 }
 BENCHMARK(BM_ReadHeader)->Unit(benchmark::kMicrosecond);

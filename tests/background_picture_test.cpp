@@ -15,11 +15,6 @@
 namespace quadroots::ui {
 namespace {
 
-std::span<const std::byte> Bytes(const QByteArray& data)
-{
-    return std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size())));
-}
-
 // The embedded picture with its first component pointed at a quantization
 // table that does not exist: the header still reads, decoding fails.
 QByteArray WithMissingQuantTable()
@@ -41,7 +36,7 @@ TEST(EmbeddedPicture, BaselineThreeComponentsWithExif)
     EXPECT_GE(jpeg.indexOf(QByteArray("Exif\0\0", 6)), 0);
     EXPECT_GE(jpeg.indexOf(QByteArray("\xff\xc0", 2)), 0);  // baseline frame
     EXPECT_LT(jpeg.indexOf(QByteArray("\xff\xc2", 2)), 0);  // not progressive
-    const JpegHeader header = ReadJpegHeader(Bytes(jpeg));
+    const JpegHeader header = ReadJpegHeader(JpegBytes(jpeg));
     EXPECT_EQ(header.width, 850);
     EXPECT_EQ(header.height, 531);
     EXPECT_EQ(header.components, 3);
@@ -49,7 +44,7 @@ TEST(EmbeddedPicture, BaselineThreeComponentsWithExif)
 
 TEST(EmbeddedPicture, DecodesToAWarmPicture)
 {
-    const QImage picture = DecodeJpeg(Bytes(BackgroundPicture::EmbeddedJpeg()));
+    const QImage picture = DecodeJpeg(JpegBytes(BackgroundPicture::EmbeddedJpeg()));
     ASSERT_EQ(picture.size(), QSize(850, 531));
     EXPECT_EQ(picture.format(), QImage::Format_RGB888);
     const QColor topLeft = picture.pixelColor(2, 2);
@@ -76,10 +71,10 @@ TEST(JpegDecoder, FatalErrorsBecomeEJPEGWithTheDecoderCode)
         const std::string expected = "JPEG error #" + std::to_string(row.code);
         try {
             if (row.headerFails) {
-                (void)ReadJpegHeader(Bytes(row.data));
+                (void)ReadJpegHeader(JpegBytes(row.data));
             } else {
-                EXPECT_NO_THROW((void)ReadJpegHeader(Bytes(row.data))) << row.name;
-                (void)DecodeJpeg(Bytes(row.data));
+                EXPECT_NO_THROW((void)ReadJpegHeader(JpegBytes(row.data))) << row.name;
+                (void)DecodeJpeg(JpegBytes(row.data));
             }
             ADD_FAILURE() << row.name << ": no failure";
         } catch (const EJPEG& failure) {
@@ -92,7 +87,7 @@ TEST(JpegDecoder, FatalErrorsBecomeEJPEGWithTheDecoderCode)
 TEST(JpegDecoder, TruncatedDataIsOnlyAWarning)
 {
     const QByteArray whole = BackgroundPicture::EmbeddedJpeg();
-    const QImage picture = DecodeJpeg(Bytes(whole.left(whole.size() / 2)));
+    const QImage picture = DecodeJpeg(JpegBytes(whole.left(whole.size() / 2)));
     EXPECT_EQ(picture.size(), QSize(850, 531));
 }
 

@@ -6,17 +6,8 @@
 #include "app/application.h"
 
 namespace quadroots::ui {
-namespace {
-
-std::span<const std::byte> Bytes(const QByteArray& data)
-{
-    return std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size())));
-}
-
-}  // namespace
-
 BackgroundPicture::BackgroundPicture(QWidget* parent, QByteArray jpeg)
-    : QWidget(parent), jpeg_(std::move(jpeg)), header_(ReadJpegHeader(Bytes(jpeg_)))
+    : QWidget(parent), jpeg_(std::move(jpeg)), header_(ReadJpegHeader(JpegBytes(jpeg_)))
 {
 }
 
@@ -30,7 +21,7 @@ void BackgroundPicture::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull() && !decodeFailed_) {
         try {
-            picture_ = DecodeJpeg(Bytes(jpeg_));
+            picture_ = DecodeJpeg(JpegBytes(jpeg_));
         } catch (...) {
             decodeFailed_ = true;
             const std::exception_ptr failure = std::current_exception();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <cstddef>
 #include <span>
@@ -15,6 +16,12 @@ public:
     using Exception::Exception;
     [[nodiscard]] std::string_view ClassName() const noexcept override { return "EJPEG"; }
 };
+
+// The bytes of an in-memory JPEG as the decoder takes them.
+[[nodiscard]] inline std::span<const std::byte> JpegBytes(const QByteArray& data)
+{
+    return std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size())));
+}
 
 struct JpegHeader {
     int width = 0;
