@@ -12,6 +12,24 @@
 namespace quadroots::ui {
 namespace {
 
+// "&" marks the next character to be underlined and is not drawn itself;
+// "&&" stands for one "&". What the line shows, for measuring.
+QString WithoutMarkers(const QString& text)
+{
+    if (!text.contains(u'&')) {
+        return text;
+    }
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
 // A line as drawn: its pieces between tabs, each with its left edge. Tab
 // stops stand every eight average character widths.
 struct LaidOutLine {
@@ -30,7 +48,7 @@ LaidOutLine LayOut(const QFontMetrics& metrics, const QString& line)
             x = (x / tabStop + 1) * tabStop;
         }
         laidOut.pieces.emplace_back(x, pieces[i]);
-        x += metrics.horizontalAdvance(pieces[i]);
+        x += metrics.horizontalAdvance(WithoutMarkers(pieces[i]));
     }
     laidOut.width = x;
     return laidOut;
@@ -146,9 +164,11 @@ void TextLabel::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
     for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const int baseline = static_cast<int>(i) * metrics.height() + metrics.ascent();
+        const int top = static_cast<int>(i) * metrics.height();
         for (const auto& [x, piece] : LayOut(metrics, lines_[i]).pieces) {
-            painter.drawText(x, baseline, piece);
+            // Qt draws "&" markers as the underline they stand for.
+            painter.drawText(QRect(x, top, width() - x + metrics.maxWidth(), metrics.height()),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, piece);
         }
     }
 }
