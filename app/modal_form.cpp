@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QWindow>
 #include <vector>
 
 #include "app/application.h"
@@ -65,6 +66,33 @@ int ModalForm::ShowModal()
     }
     shownModally_ = false;
     return modalResult_;
+}
+
+void ModalForm::SetOuterGeometry(const QRect& outer)
+{
+    outerSize_ = outer.size();
+    resize(outer.size());
+    move(outer.topLeft());
+}
+
+bool ModalForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (!outerSize_.isEmpty() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Expose ||
+         event->type() == QEvent::ActivationChange || event->type() == QEvent::UpdateRequest)) {
+        FitOuterSize();
+    }
+    return handled;
+}
+
+void ModalForm::FitOuterSize()
+{
+    if (windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
+        return;  // no frame reported (yet, or ever, as offscreen): keep the guess
+    }
+    resize(outerSize_ - (frameGeometry().size() - size()));
+    outerSize_ = QSize();
 }
 
 void ModalForm::closeEvent(QCloseEvent* event)

@@ -42,12 +42,23 @@ public:
     void SetModalResult(int result) noexcept { modalResult_ = result; }
     [[nodiscard]] bool IsShownModally() const noexcept { return shownModally_; }
 
+    // Places the window by its outer geometry, frame included. Until the
+    // window manager reports the frame, the outer size stands for the client
+    // size; at the first event after the frame is known (around the first
+    // showing) the client is fitted so that the frame has `outer`'s size.
+    // After that the user's own moves and resizes are kept.
+    void SetOuterGeometry(const QRect& outer);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void FitOuterSize();
+
     int modalResult_ = kModalResultNone;
     bool shownModally_ = false;
+    QSize outerSize_;  // to fit once the frame is known; empty when done
 };
 
 }  // namespace quadroots::app

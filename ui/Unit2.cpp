@@ -1,16 +1,10 @@
 #include "ui/Unit2.h"
-#include <QWindow>
 
-#include "app/application.h"
 #include "app/handler_guard.h"
 #include "ui/fonts.h"
 
 namespace quadroots::ui {
 namespace {
-
-// The stored outer size (frame included) and position.
-constexpr QSize kOuterSize(293, 141);
-constexpr QPoint kPosition(215, 178);
 
 const QString kCredit = QStringLiteral(
     "Программу написали разработчики quadroots. Работой руководил ведущий проекта.");
@@ -23,12 +17,8 @@ TForm2::TForm2(QWidget* owner)
                              Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Об авторе."));
-    setWindowIcon(app::Application().Icon());
     setFont(WindowFont());
-    // Until the window manager tells the frame's size, the outer size is
-    // taken for the client size; the first showing corrects it.
-    resize(kOuterSize);
-    move(kPosition);
+    SetOuterGeometry({215, 178, 293, 141});
 
     const LabelStyle text{.wordWrap = true, .sizedToText = false, .color = palette().color(QPalette::WindowText)};
     Label1 = new TextLabel(this, {24, 24, 249, 33}, kCredit, WindowFont(), text);
@@ -41,28 +31,5 @@ TForm2::TForm2(QWidget* owner)
 }
 
 void TForm2::Button1Click() { SetModalResult(kModalResultCancel); }
-
-bool TForm2::event(QEvent* event)
-{
-    // The frame is known only once the window manager has framed the window,
-    // which it reports some time around the first showing: fit the outer
-    // size at the first event after that.
-    const bool handled = ModalForm::event(event);
-    if (!outerSizeFitted_ && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Expose ||
-         event->type() == QEvent::ActivationChange || event->type() == QEvent::UpdateRequest)) {
-        FitOuterSize();
-    }
-    return handled;
-}
-
-void TForm2::FitOuterSize()
-{
-    if (windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
-        return;  // no frame reported (yet, or ever, as offscreen): keep the guess
-    }
-    outerSizeFitted_ = true;
-    resize(kOuterSize - (frameGeometry().size() - size()));
-}
 
 }  // namespace quadroots::ui

@@ -22,14 +22,6 @@ public:
     TextLabel* Label1;  // the credit
     TextLabel* Label2;  // the year
     PushButton* Button1;
-
-protected:
-    bool event(QEvent* event) override;
-
-private:
-    void FitOuterSize();
-
-    bool outerSizeFitted_ = false;
 };
 
 }  // namespace quadroots::ui

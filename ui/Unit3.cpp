@@ -1,6 +1,5 @@
 #include "ui/Unit3.h"
 
-#include "app/application.h"
 #include "ui/fonts.h"
 
 namespace quadroots::ui {
@@ -10,10 +9,8 @@ TForm3::TForm3(QWidget* owner)
                            Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Справка."));
-    setWindowIcon(app::Application().Icon());
     setFont(WindowFont());
-    resize(329, 217);
-    move(218, 409);
+    SetOuterGeometry({218, 409, 329, 217});
 }
 
 }  // namespace quadroots::ui
