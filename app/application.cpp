@@ -7,7 +7,7 @@
 #include "app/startup_failure.h"
 #include "app/title.h"
 #include "app/toolkit_translations.h"
-#include "solver/display_message.h"
+#include "text/final_period.h"
 #include "solver/failures.h"
 #include "solver/number_settings.h"
 
@@ -191,7 +191,7 @@ void TApplication::ShowFailure(std::exception_ptr failure) noexcept
         } catch (const solver::EAbort&) {
             return;
         } catch (const solver::Exception& exception) {
-            ShowMessageBox(title_, QString::fromStdString(solver::DisplayMessage(exception.Message())),
+            ShowMessageBox(title_, QString::fromStdString(text::WithFinalPeriod(exception.Message())),
                            QMessageBox::Critical);
         } catch (...) {
             ShowMessageBox(QStringLiteral("Application Error"),

@@ -5,7 +5,7 @@
 #include "app/modal_form.h"
 #include "ui/background_picture.h"
 #include "ui/coefficient_edit.h"
-#include "ui/push_button.h"
+#include "ui/enter_pressed_button.h"
 #include "ui/text_label.h"
 
 namespace quadroots::ui {
@@ -36,7 +36,7 @@ public:
     void Button4Click();
 
     // The windows the buttons show (owned by the application).
-    void SetOtherForms(app::ModalForm* about, app::ModalForm* help);
+    void SetAboutAndHelpForms(app::ModalForm* about, app::ModalForm* help);
 
     // The controls in creation order (the painting order of the picture and
     // the labels).
@@ -50,10 +50,10 @@ public:
     TextLabel* Label7;  // remark
     CoefficientEdit* Edit1;
     CoefficientEdit* Edit3;
-    PushButton* Button1;
+    EnterPressedButton* Button1;
     CoefficientEdit* Edit2;
-    PushButton* Button2;
-    PushButton* Button3;
+    EnterPressedButton* Button2;
+    EnterPressedButton* Button3;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
