@@ -128,6 +128,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::changeEvent(QEvent* event)
 {
+    // The application passes a locale change on to every window; the main
+    // window alone re-reads the separator, so once per change.
     if (event->type() == QEvent::LocaleChange) {
         solver::ReadNumberSettings();
     }

@@ -13,12 +13,8 @@ const QString kYear = QStringLiteral("2026 г.");
 }  // namespace
 
 TForm2::TForm2(QWidget* owner)
-    : ModalForm(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                             Qt::WindowCloseButtonHint)
+    : ModalForm(owner, QStringLiteral("Об авторе."), WindowFont(), {215, 178, 293, 141})
 {
-    setWindowTitle(QStringLiteral("Об авторе."));
-    setFont(WindowFont());
-    SetOuterGeometry({215, 178, 293, 141});
 
     const LabelStyle text{.wordWrap = true, .sizedToText = false, .color = palette().color(QPalette::WindowText)};
     Label1 = new TextLabel(this, {24, 24, 249, 33}, kCredit, WindowFont(), text);
