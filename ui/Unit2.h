@@ -21,7 +21,7 @@ public:
 
     TextLabel* Label1;  // the credit
     TextLabel* Label2;  // the year
-    EnterPressedButton* Button1;
+    EnterPressedButton* Button1;  // "Ок": closes the window
 };
 
 }  // namespace quadroots::ui
