@@ -13,7 +13,9 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text, Utf8Check check) 
         return std::nullopt;
     }
     const bool strict = check == Utf8Check::kStrict;
-    if (strict && (lead == 0xC0U || lead == 0xC1U || lead > 0xF4U)) {
+    // 0xC0 and 0xC1 give only overlong forms, refused below; a lead of 0xF8
+    // and above keeps too few value bits to be refused by its value.
+    if (strict && lead > 0xF4U) {
         return std::nullopt;
     }
     // The lead keeps 7, 5, 4 or 3 value bits for lengths 1 to 4.
