@@ -10,7 +10,7 @@
 #include "solver/display_message.h"
 #include "solver/failures.h"
 #include "solver/solve_equation.h"
-#include "solver/stored_result_view.h"
+#include "cli/stored_result_view.h"
 
 namespace quadroots::cli {
 namespace {
