@@ -22,13 +22,14 @@ constexpr std::string_view kWrongShape = "expected a JSON array of three strings
 const std::string kTooLong = "the line is longer than " + std::to_string(kMaxLineLength) + " bytes";
 
 // The common line: read, solved and answered without a JSON value.
-void AnswerPlain(const std::array<std::string_view, 3>& texts, StoredResultView& view, OutputFile& out)
+void AnswerPlain(const std::array<std::string_view, 3>& texts, StoredResultView& view, OutcomeLineWriter& writer,
+                 OutputFile& out)
 {
     try {
         solver::SolveEquation(texts[0], texts[1], texts[2], view);
-        AppendOutcomeLine(out.Buffer(), view, nullptr);
+        writer.Append(out.Buffer(), view, nullptr);
     } catch (const solver::Exception& failure) {
-        AppendOutcomeLine(out.Buffer(), view, &failure);
+        writer.Append(out.Buffer(), view, &failure);
     }
     out.FlushIfFull();
 }
@@ -71,6 +72,7 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
     // answer is never held back behind a read that blocks.
     LineReader reader(inFd, [&out] { return out.Flush(); });
     StoredResultView view;
+    OutcomeLineWriter writer;
     int status = kExitOk;
     for (;;) {
         std::string_view line;
@@ -78,7 +80,7 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
         if (got == LineReader::Status::kLine) {
             const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line) : std::nullopt;
             if (plain) {
-                AnswerPlain(*plain, view, out);
+                AnswerPlain(*plain, view, writer, out);
             } else if (!AnswerTriple(ReadTriple(line), view, out)) {
                 status = kExitUsage;
             }

@@ -16,6 +16,21 @@ std::string Dump(const Json& object)
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// AppendJsonString, with `plain` the last text found plain.
+void AppendRemembered(std::string& out, const std::string& text, std::string& plain)
+{
+    if (text == plain || IsPlainJsonText(text)) {
+        if (text != plain) {
+            plain = text;
+        }
+        out.push_back('"');
+        out.append(text);
+        out.push_back('"');
+    } else {
+        AppendJsonString(out, text);
+    }
+}
+
 }  // namespace
 
 std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exception* failure)
@@ -28,12 +43,13 @@ std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exce
     return Dump(object);
 }
 
-void AppendOutcomeLine(std::string& out, const solver::StoredResultView& view, const solver::Exception* failure)
+void OutcomeLineWriter::Append(std::string& out, const solver::StoredResultView& view,
+                               const solver::Exception* failure)
 {
     out.append(R"({"result":)");
-    AppendJsonString(out, view.Result());
+    AppendRemembered(out, view.Result(), plainResult_);
     out.append(R"(,"remark":)");
-    AppendJsonString(out, view.Remark());
+    AppendRemembered(out, view.Remark(), plainRemark_);
     if (failure != nullptr) {
         out.append(R"(,"failure":)");
         AppendJsonString(out, failure->ClassName());

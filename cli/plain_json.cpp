@@ -1,19 +1,19 @@
 #include "cli/plain_json.h"
 
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace quadroots::cli {
 namespace {
 
-// Length of the valid UTF-8 sequence of two or more bytes at the start of
-// `text`, or 0. The second byte's range excludes the overlong forms (E0 80..9F,
+// Length of the valid UTF-8 sequence of two or more bytes at `p` (before
+// `end`), or 0. The second byte's range excludes the overlong forms (E0 80..9F,
 // F0 80..8F), the surrogates (ED A0..BF) and code points above U+10FFFF
 // (F4 90..BF), as RFC 3629's table does.
-std::size_t MultiByteLength(std::string_view text) noexcept
+std::size_t MultiByteLength(const unsigned char* p, const unsigned char* end) noexcept
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto continuation = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0U) == 0x80U; };
-    const unsigned lead = byte(0);
+    const unsigned lead = p[0];
     unsigned low = 0x80;
     unsigned high = 0xBF;
     std::size_t length = 0;
@@ -30,15 +30,38 @@ std::size_t MultiByteLength(std::string_view text) noexcept
     } else {
         return 0;
     }
-    if (text.size() < length || byte(1) < low || byte(1) > high) {
+    if (static_cast<std::size_t>(end - p) < length || p[1] < low || p[1] > high) {
         return 0;
     }
     for (std::size_t i = 2; i < length; ++i) {
-        if (!continuation(i)) {
+        if ((p[i] & 0xC0U) != 0x80U) {
             return 0;
         }
     }
     return length;
+}
+
+// The first of the bytes [p, end) that is not plain ASCII (from ' ' to 0x7F
+// but '"' and '\\'), looking at eight bytes at a time: in a word with no high
+// bit set, (w - 0x20 in every byte) & ~w & 0x80.. is nonzero exactly when a
+// byte is below 0x20, and HasZeroByte(w ^ c) when a byte equals c. The last
+// few bytes, and the byte that stopped the word, are left to the caller.
+const unsigned char* SkipPlainAscii(const unsigned char* p, const unsigned char* end) noexcept
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    constexpr std::uint64_t kHigh = 0x8080808080808080U;
+    const auto hasZeroByte = [](std::uint64_t word) { return (word - kOnes) & ~word & kHigh; };
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t stop = (word & kHigh) | ((word - kOnes * 0x20U) & ~word & kHigh) |
+                                   hasZeroByte(word ^ (kOnes * '"')) | hasZeroByte(word ^ (kOnes * '\\'));
+        if (stop != 0) {
+            break;
+        }
+        p += 8;
+    }
+    return p;
 }
 
 void SkipSpaces(std::string_view& text) noexcept
@@ -81,19 +104,27 @@ std::optional<std::string_view> PlainString(std::string_view& text) noexcept
 
 bool IsPlainJsonText(std::string_view text) noexcept
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80) {
-            const std::size_t length = MultiByteLength(text.substr(i));
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p != end) {
+        p = SkipPlainAscii(p, end);
+        if (p == end) {
+            break;
+        }
+        const unsigned byte = *p;
+        if (byte < 0x80) {
+            if (byte < 0x20 || byte == '"' || byte == '\\') {
+                return false;
+            }
+            ++p;
+        } else if (byte >= 0xC2 && byte <= 0xDF && end - p >= 2 && (p[1] & 0xC0U) == 0x80U) {
+            p += 2;  // the common case beyond ASCII: Cyrillic
+        } else {
+            const std::size_t length = MultiByteLength(p, end);
             if (length == 0) {
                 return false;
             }
-            i += length;
-        } else if (byte < 0x20 || byte == '"' || byte == '\\') {
-            return false;
-        } else {
-            ++i;
+            p += length;
         }
     }
     return true;
