@@ -16,21 +16,6 @@ std::string Dump(const Json& object)
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// AppendJsonString, with `plain` the last text found plain.
-void AppendRemembered(std::string& out, const std::string& text, std::string& plain)
-{
-    if (text == plain || IsPlainJsonText(text)) {
-        if (text != plain) {
-            plain = text;
-        }
-        out.push_back('"');
-        out.append(text);
-        out.push_back('"');
-    } else {
-        AppendJsonString(out, text);
-    }
-}
-
 }  // namespace
 
 std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exception* failure)
@@ -43,13 +28,48 @@ std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exce
     return Dump(object);
 }
 
+bool OutcomeLineWriter::IsPlain(const std::string& text)
+{
+    for (const std::string& known : unicodePlain_) {
+        if (known.size() == text.size() && known == text) {
+            return true;
+        }
+    }
+    switch (ClassifyJsonText(text)) {
+    case PlainText::kNeedsEscaping:
+        return false;
+    case PlainText::kAscii:
+        return true;
+    case PlainText::kUnicode:
+        break;
+    }
+    unicodePlain_[nextSlot_] = text;
+    nextSlot_ = (nextSlot_ + 1) % unicodePlain_.size();
+    return true;
+}
+
 void OutcomeLineWriter::Append(std::string& out, const solver::StoredResultView& view,
                                const solver::Exception* failure)
 {
+    constexpr std::string_view kResult = R"({"result":")";
+    constexpr std::string_view kRemark = R"(","remark":")";
+    constexpr std::string_view kEnd = "\"}\n";
+    const std::string& result = view.Result();
+    const std::string& remark = view.Remark();
+    if (failure == nullptr && IsPlain(result) && IsPlain(remark)) {
+        // The common line, in one step: {"result":"...","remark":"..."}
+        std::size_t at = out.size();
+        out.resize(at + kResult.size() + result.size() + kRemark.size() + remark.size() + kEnd.size());
+        for (const std::string_view piece : {kResult, std::string_view(result), kRemark, std::string_view(remark), kEnd}) {
+            piece.copy(out.data() + at, piece.size());
+            at += piece.size();
+        }
+        return;
+    }
     out.append(R"({"result":)");
-    AppendRemembered(out, view.Result(), plainResult_);
+    AppendJsonString(out, result);
     out.append(R"(,"remark":)");
-    AppendRemembered(out, view.Remark(), plainRemark_);
+    AppendJsonString(out, remark);
     if (failure != nullptr) {
         out.append(R"(,"failure":)");
         AppendJsonString(out, failure->ClassName());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "cli/stored_result_view.h"
@@ -15,17 +16,21 @@ namespace quadroots::cli {
 
 // Writes the same bytes as OutcomeJson, then '\n', without building a JSON
 // value: the keys are fixed, and each text goes through AppendJsonString.
-// Batch answers repeat the same few result and remark texts ("no roots",
-// the linear remark, ""), so the writer remembers the last of each found
-// plain and skips checking it again.
+// Batch answers repeat the same few Cyrillic texts ("no roots", the
+// remarks, the prompts), which cost most to check, so the writer remembers
+// the last few of them it found plain; ASCII texts (the roots) are checked
+// eight bytes at a time.
 class OutcomeLineWriter {
 public:
     // Appends the line to `out`. Never fails (std::bad_alloc aside).
     void Append(std::string& out, const solver::StoredResultView& view, const solver::Exception* failure);
 
 private:
-    std::string plainResult_;
-    std::string plainRemark_;
+    // Whether `text` is plain, from memory when it can.
+    bool IsPlain(const std::string& text);
+
+    std::array<std::string, 16> unicodePlain_;
+    std::size_t nextSlot_ = 0;
 };
 
 // {"error": problem} as nlohmann-json writes it. Never fails.

@@ -83,51 +83,77 @@ bool Expect(std::string_view& text, char token) noexcept
 
 // A plain string token at the start of `text`: its content, `text` moved
 // past the closing quote.
+// Which bytes are plain ASCII by themselves: ' ' to 0x7F but '"' and '\\'.
+constexpr std::array<bool, 256> kPlainAscii = [] {
+    std::array<bool, 256> plain{};
+    for (unsigned byte = 0x20; byte < 0x80; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
+
+// The first byte at or after `p` that ends plain text: a '"', a '\\', a
+// control character, a byte that does not start valid UTF-8, or `end`.
+// `unicode` becomes true when a character beyond ASCII was passed.
+const unsigned char* ScanPlain(const unsigned char* p, const unsigned char* end, bool& unicode) noexcept
+{
+    for (;;) {
+        p = SkipPlainAscii(p, end);
+        while (p != end && kPlainAscii[*p]) {
+            ++p;
+        }
+        if (p == end) {
+            return p;
+        }
+        const unsigned byte = *p;
+        if (byte < 0x80) {
+            return p;
+        }
+        std::size_t length = 0;
+        if (byte >= 0xC2 && byte <= 0xDF && end - p >= 2 && (p[1] & 0xC0U) == 0x80U) {
+            length = 2;  // the common case beyond ASCII: Cyrillic
+        } else {
+            length = MultiByteLength(p, end);
+            if (length == 0) {
+                return p;
+            }
+        }
+        unicode = true;
+        p += length;
+    }
+}
+
+// A plain string token at the start of `text`: its content, `text` moved
+// past the closing quote.
 std::optional<std::string_view> PlainString(std::string_view& text) noexcept
 {
     if (!Expect(text, '"')) {
         return std::nullopt;
     }
-    const std::size_t close = text.find('"');
-    if (close == std::string_view::npos) {
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = begin + text.size();
+    bool unicode = false;
+    const unsigned char* const close = ScanPlain(begin, end, unicode);
+    if (close == end || *close != '"') {
         return std::nullopt;
     }
-    const std::string_view content = text.substr(0, close);
-    if (!IsPlainJsonText(content)) {
-        return std::nullopt;
-    }
-    text.remove_prefix(close + 1);
+    const auto length = static_cast<std::size_t>(close - begin);
+    const std::string_view content = text.substr(0, length);
+    text.remove_prefix(length + 1);
     return content;
 }
 
 }  // namespace
 
-bool IsPlainJsonText(std::string_view text) noexcept
+PlainText ClassifyJsonText(std::string_view text) noexcept
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = p + text.size();
-    while (p != end) {
-        p = SkipPlainAscii(p, end);
-        if (p == end) {
-            break;
-        }
-        const unsigned byte = *p;
-        if (byte < 0x80) {
-            if (byte < 0x20 || byte == '"' || byte == '\\') {
-                return false;
-            }
-            ++p;
-        } else if (byte >= 0xC2 && byte <= 0xDF && end - p >= 2 && (p[1] & 0xC0U) == 0x80U) {
-            p += 2;  // the common case beyond ASCII: Cyrillic
-        } else {
-            const std::size_t length = MultiByteLength(p, end);
-            if (length == 0) {
-                return false;
-            }
-            p += length;
-        }
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = begin + text.size();
+    bool unicode = false;
+    if (ScanPlain(begin, end, unicode) != end) {
+        return PlainText::kNeedsEscaping;
     }
-    return true;
+    return unicode ? PlainText::kUnicode : PlainText::kAscii;
 }
 
 std::optional<std::array<std::string_view, 3>> ParsePlainTriple(std::string_view line)
