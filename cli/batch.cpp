@@ -68,6 +68,7 @@ bool AnswerTriple(const Triple& triple, StoredResultView& view, OutputFile& out)
 int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
 {
     OutputFile out(outFd);
+    out.Buffer().reserve(2 * OutputFile::kFlushSize);
     // Before waiting for input, everything answered so far goes out: an
     // answer is never held back behind a read that blocks.
     LineReader reader(inFd, [&out] { return out.Flush(); });

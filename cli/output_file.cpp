@@ -6,10 +6,7 @@
 
 namespace quadroots::cli {
 
-OutputFile::OutputFile(int fd) : fd_(fd)
-{
-    buffer_.reserve(2 * kFlushSize);
-}
+OutputFile::OutputFile(int fd) : fd_(fd) {}
 
 bool OutputFile::Append(std::string_view text)
 {
