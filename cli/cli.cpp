@@ -20,7 +20,7 @@ using solver::StoredResultView;
 constexpr std::string_view kUsage =
     "Usage: quadroots-cli [--json] [--] A B C\n"
     "  or:  quadroots-cli --batch\n"
-    "  or:  quadroots-cli --help | --version\n";
+    "  or:  quadroots-cli -h | --help | --version\n";
 
 const std::string kHelp =
     "Finds the real roots of a x^2 + b x + c = 0.\n"
