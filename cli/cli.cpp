@@ -1,29 +1,28 @@
 #include "cli/cli.h"
 
-#include <istream>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <ostream>
 #include <string>
-#include <vector>
+#include <unistd.h>
 
-#include "text/final_period.h"
+#include "cli/batch.h"
+#include "cli/io_failure.h"
+#include "cli/outcome_json.h"
+#include "cli/output_file.h"
+#include "cli/stored_result_view.h"
 #include "solver/failures.h"
 #include "solver/solve_equation.h"
-#include "solver/stored_result_view.h"
+#include "text/final_period.h"
 
 namespace quadroots::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using solver::StoredResultView;
 
 constexpr std::string_view kUsage =
     "Usage: quadroots-cli [--json] [--] A B C\n"
     "  or:  quadroots-cli --batch\n"
-    "  or:  quadroots-cli --help | --version\n";
+    "  or:  quadroots-cli -h | --help | --version\n";
 
-constexpr std::string_view kHelp =
+const std::string kHelp =
     "Finds the real roots of a x^2 + b x + c = 0.\n"
     "\n"
     "A, B and C are the coefficient texts exactly as they would be typed into\n"
@@ -37,119 +36,97 @@ constexpr std::string_view kHelp =
     "  --batch        read JSON Lines from standard input, each an array of\n"
     "                 three strings [a, b, c], and write one JSON object per\n"
     "                 line as --json does; the texts carry over from line to\n"
-    "                 line as the window's labels do; a malformed line gets\n"
-    "                 {\"error\": ...} and the exit status becomes 2\n"
+    "                 line as the window's labels do; a malformed line, or one\n"
+    "                 longer than " +
+    std::to_string(kMaxLineLength / (1024 * 1024)) +
+    " MiB, gets {\"error\": ...} and the exit status\n"
+    "                 becomes 2\n"
     "  --             end of options (for a coefficient beginning with --)\n"
-    "  --help         show this help\n"
-    "  --version      show the version\n";
+    "  -h, --help     show this help\n"
+    "  --version      show the version\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the equation was solved, or every batch line answered\n"
+    "  1  a coefficient is not a number or a value is beyond the double range\n"
+    "  2  wrong usage, or a malformed batch line\n"
+    "  3  the input could not be read or the output not written: one line on\n"
+    "     standard error says why, and nothing more is read\n";
 
-std::string Dump(const Json& object)
+// Writes out what `out` holds and returns `status`, or kExitIoError when
+// a write fails.
+int Finish(OutputFile& out, int errFd, int status)
 {
-    // Arguments and batch strings are UTF-8 as the user typed them; a byte
-    // that is not valid UTF-8 becomes U+FFFD rather than aborting the run.
-    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return out.Flush() ? status : ReportIoFailure(errFd, kCannotWrite, out.Error());
 }
 
-Json OutcomeJson(const StoredResultView& view, const solver::Exception* failure)
+int Print(std::string_view text, StandardFiles files)
 {
-    Json object{{"result", view.Result()}, {"remark", view.Remark()}};
-    if (failure != nullptr) {
-        object["failure"] = failure->ClassName();
-        object["message"] = failure->Message();
-    }
-    return object;
+    OutputFile out(files.out);
+    out.Append(text);
+    return Finish(out, files.err, kExitOk);
 }
 
-// Solves into `view` and writes the JSON outcome line.
-void SolveToJson(std::string_view a, std::string_view b, std::string_view c, StoredResultView& view,
-                 std::ostream& out)
+void WriteError(std::string_view text, int errFd)
 {
-    try {
-        solver::SolveEquation(a, b, c, view);
-        out << Dump(OutcomeJson(view, nullptr)) << '\n';
-    } catch (const solver::Exception& failure) {
-        out << Dump(OutcomeJson(view, &failure)) << '\n';
-    }
+    // Standard error is the last place to report to: a failure there has
+    // nowhere to go, and the exit status already tells.
+    [[maybe_unused]] const ssize_t ignored = ::write(errFd, text.data(), text.size());
 }
 
-int RunSingle(std::string_view a, std::string_view b, std::string_view c, std::ostream& out, std::ostream& err)
+int RunSingle(std::string_view a, std::string_view b, std::string_view c, StandardFiles files)
 {
     StoredResultView view;
     try {
         solver::SolveEquation(a, b, c, view);
     } catch (const solver::Exception& failure) {
-        err << text::WithFinalPeriod(failure.Message()) << '\n';
+        WriteError(text::WithFinalPeriod(failure.Message()) + '\n', files.err);
         return kExitFailure;
     }
-    out << view.Result() << '\n' << view.Remark() << '\n';
-    return kExitOk;
+    OutputFile out(files.out);
+    out.Append(view.Result());
+    out.Append('\n');
+    out.Append(view.Remark());
+    out.Append('\n');
+    return Finish(out, files.err, kExitOk);
 }
 
-// The three texts of a batch line, or the reason the line is not usable.
-std::optional<std::vector<std::string>> ReadBatchLine(const std::string& line, std::string& problem)
-{
-    const Json parsed = Json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-        problem = "the line is not valid JSON";
-        return std::nullopt;
-    }
-    if (!parsed.is_array() || parsed.size() != 3) {
-        problem = "expected a JSON array of three strings [a, b, c]";
-        return std::nullopt;
-    }
-    std::vector<std::string> texts;
-    for (const Json& element : parsed) {
-        if (!element.is_string()) {
-            problem = "expected a JSON array of three strings [a, b, c]";
-            return std::nullopt;
-        }
-        texts.push_back(element.get<std::string>());
-    }
-    return texts;
-}
-
-int RunBatch(std::istream& in, std::ostream& out)
+int RunJson(std::string_view a, std::string_view b, std::string_view c, StandardFiles files)
 {
     StoredResultView view;
-    int status = kExitOk;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::string problem;
-        if (const auto texts = ReadBatchLine(line, problem)) {
-            SolveToJson((*texts)[0], (*texts)[1], (*texts)[2], view, out);
-        } else {
-            out << Dump(Json{{"error", problem}}) << '\n';
-            status = kExitUsage;
-        }
-        out.flush();  // answer each line at once, so the tool can be a coprocess
+    OutputFile out(files.out);
+    try {
+        solver::SolveEquation(a, b, c, view);
+        out.Append(OutcomeJson(view, nullptr));
+    } catch (const solver::Exception& failure) {
+        out.Append(OutcomeJson(view, &failure));
     }
-    return status;
+    out.Append('\n');
+    return Finish(out, files.err, kExitOk);
 }
 
-int UsageError(std::string_view problem, std::ostream& err)
+int UsageError(std::string_view problem, int errFd)
 {
-    err << "quadroots-cli: " << problem << '\n' << kUsage;
+    WriteError("quadroots-cli: " + std::string(problem) + '\n' + std::string(kUsage), errFd);
     return kExitUsage;
 }
 
 }  // namespace
 
-int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err)
+int RunCli(std::span<const std::string_view> args, StandardFiles files)
 {
     bool json = false;
     std::size_t first = 0;
     if (!args.empty()) {
         const std::string_view option = args[0];
-        if (option == "--help" && args.size() == 1) {
-            out << kUsage << '\n' << kHelp;
-            return kExitOk;
+        if ((option == "--help" || option == "-h") && args.size() == 1) {
+            return Print(std::string(kUsage) + '\n' + kHelp, files);
         }
         if (option == "--version" && args.size() == 1) {
-            out << "quadroots-cli " QUADROOTS_VERSION "\n";
-            return kExitOk;
+            return Print("quadroots-cli " QUADROOTS_VERSION "\n", files);
         }
         if (option == "--batch") {
-            return args.size() == 1 ? RunBatch(in, out) : UsageError("--batch takes no arguments", err);
+            return args.size() == 1 ? RunBatch(files.in, files.out, files.err)
+                                    : UsageError("--batch takes no arguments", files.err);
         }
         if (option == "--json") {
             json = true;
@@ -158,21 +135,16 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
         if (first < args.size() && args[first] == "--") {
             ++first;
         } else if (first < args.size() && args[first].starts_with("--")) {
-            return UsageError("unknown option '" + std::string(args[first]) + "'", err);
+            return UsageError("unknown option '" + std::string(args[first]) + "'", files.err);
         }
     }
     if (args.size() - first != 3) {
-        return UsageError("expected three coefficients A B C", err);
+        return UsageError("expected three coefficients A B C", files.err);
     }
     const std::string_view a = args[first];
     const std::string_view b = args[first + 1];
     const std::string_view c = args[first + 2];
-    if (json) {
-        StoredResultView view;
-        SolveToJson(a, b, c, view, out);
-        return kExitOk;
-    }
-    return RunSingle(a, b, c, out, err);
+    return json ? RunJson(a, b, c, files) : RunSingle(a, b, c, files);
 }
 
 }  // namespace quadroots::cli

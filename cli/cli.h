@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <span>
 #include <string_view>
 
@@ -10,18 +9,26 @@ namespace quadroots::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the coefficients raised a failure
 inline constexpr int kExitUsage = 2;    // wrong usage, or a malformed batch line
+inline constexpr int kExitIoError = 3;  // the input could not be read or the output written
+
+// The descriptors the front end reads and writes (not owned).
+struct StandardFiles {
+    int in = 0;
+    int out = 1;
+    int err = 2;
+};
 
 // The whole command-line front end, minus the process: `args` are the
-// arguments after the program name. Reads standard input only for --batch.
+// arguments after the program name. Reads `files.in` only for --batch.
 //   A B C            result line, remark line; a failure goes to `err` with
 //                    the display period, nothing to `out`, status 1
 //   --json A B C     one JSON object {"result","remark"[,"failure","message"]}
-//   --batch          JSON Lines in, one object per line out; the two texts
-//                    carry over from line to line; a line that is not an
-//                    array of three strings gets {"error": ...}, status 2
-//   --help, --version
+//   --batch          RunBatch
+//   -h, --help, --version
 // "--" ends the options, so a coefficient text may itself begin with "--".
+// Every write to `out` is checked: when one fails, or the input cannot be
+// read, one line on `err` says what failed and the status is kExitIoError.
 // Expects ResetFloatEnvironment and ReadNumberSettings to have run.
-int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunCli(std::span<const std::string_view> args, StandardFiles files);
 
 }  // namespace quadroots::cli

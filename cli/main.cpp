@@ -1,4 +1,4 @@
-#include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli.h"
@@ -10,7 +10,5 @@ int main(int argc, char** argv)
     quadroots::solver::ResetFloatEnvironment();
     quadroots::solver::ReadNumberSettings();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const int status = quadroots::cli::RunCli(args, std::cin, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout.good() ? status : quadroots::cli::kExitFailure;
+    return quadroots::cli::RunCli(args, {});
 }

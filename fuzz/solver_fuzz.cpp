@@ -15,7 +15,7 @@
 #include "solver/format_number.h"
 #include "solver/parse_number.h"
 #include "solver/solve_equation.h"
-#include "solver/stored_result_view.h"
+#include "cli/stored_result_view.h"
 
 namespace {
 

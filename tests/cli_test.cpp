@@ -7,25 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_run.h"
 #include "support/numeric_locale.h"
 
 namespace quadroots::cli {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunWith(std::vector<std::string_view> args, const std::string& input = {})
-{
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::RunWith;
 
 class Cli : public ::testing::Test {
 protected:
@@ -34,12 +22,12 @@ protected:
 
 TEST_F(Cli, SingleEquationPrintsResultAndRemark)
 {
-    const CliRun twoRoots = RunWith({"1", "-3", "2"});
+    const testing::CliRun twoRoots = RunWith({"1", "-3", "2"});
     EXPECT_EQ(twoRoots.status, kExitOk);
     EXPECT_EQ(twoRoots.out, "X1= 2   X2= 1\n\n");
     EXPECT_EQ(twoRoots.err, "");
 
-    const CliRun linear = RunWith({"0", "2", "-4"});
+    const testing::CliRun linear = RunWith({"0", "2", "-4"});
     EXPECT_EQ(linear.out, "X= 2\n\u0422.\u043a. \u0430=0 \u043a\u0432\u0430\u0434\u0440\u0430\u0442\u0438\u0447\u043d\u0430\u044f "
                           "\u0444\u0443\u043d\u043a\u0446\u0438\u044f,\u043f\u0440\u0438\u043d\u0438\u043c\u0430\u0435\u0442 "
                           "\u0432\u0438\u0434 \u043b\u0438\u043d\u0435\u0439\u043d\u043e\u0439 "
@@ -51,12 +39,12 @@ TEST_F(Cli, SingleEquationPrintsResultAndRemark)
 
 TEST_F(Cli, FailureGoesToStandardErrorWithPeriod)
 {
-    const CliRun invalid = RunWith({"1", " x", "2"});
+    const testing::CliRun invalid = RunWith({"1", " x", "2"});
     EXPECT_EQ(invalid.status, kExitFailure);
     EXPECT_EQ(invalid.out, "");
     EXPECT_EQ(invalid.err, "' x' is not a valid floating point value.\n");
 
-    const CliRun overflow = RunWith({"0", "1e-300", "1e300"});
+    const testing::CliRun overflow = RunWith({"0", "1e-300", "1e300"});
     EXPECT_EQ(overflow.status, kExitFailure);
     EXPECT_EQ(overflow.out, "");
     EXPECT_EQ(overflow.err, "Floating point overflow.\n");
@@ -64,11 +52,11 @@ TEST_F(Cli, FailureGoesToStandardErrorWithPeriod)
 
 TEST_F(Cli, JsonCarriesFailureClassAndBareMessage)
 {
-    const CliRun ok = RunWith({"--json", "1", "1e10", "1"});
+    const testing::CliRun ok = RunWith({"--json", "1", "1e10", "1"});
     EXPECT_EQ(ok.status, kExitOk);
     EXPECT_EQ(ok.out, "{\"result\":\"X1= -1E-10   X2= -10000000000\",\"remark\":\"\"}\n");
 
-    const CliRun failed = RunWith({"--json", "0", "1e-300", "1e300"});
+    const testing::CliRun failed = RunWith({"--json", "0", "1e-300", "1e300"});
     EXPECT_EQ(failed.status, kExitOk);
     const auto object = nlohmann::json::parse(failed.out);
     EXPECT_EQ(object["result"], "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
@@ -84,7 +72,7 @@ TEST_F(Cli, JsonCarriesFailureClassAndBareMessage)
 
 TEST_F(Cli, JsonReplacesInvalidUtf8)
 {
-    const CliRun run = RunWith({"--json", "\xff", "1", "1"});
+    const testing::CliRun run = RunWith({"--json", "\xff", "1", "1"});
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(nlohmann::json::parse(run.out)["message"], "'\ufffd' is not a valid floating point value");
 }
@@ -99,7 +87,7 @@ TEST_F(Cli, BatchCarriesTextsFromLineToLine)
         "[1, 2, 3]\n"
         "not json\n"
         "[\"1\", \"-3\", \"2\"]\n";
-    const CliRun run = RunWith({"--batch"}, input);
+    const testing::CliRun run = RunWith({"--batch"}, input);
     EXPECT_EQ(run.status, kExitUsage);
     std::istringstream lines(run.out);
     std::vector<nlohmann::json> objects;
@@ -125,7 +113,7 @@ TEST_F(Cli, BatchCarriesTextsFromLineToLine)
 
 TEST_F(Cli, BatchStartsFromTheWindowsInitialTexts)
 {
-    const CliRun run = RunWith({"--batch"}, "[\"x\", \"1\", \"1\"]\n");
+    const testing::CliRun run = RunWith({"--batch"}, "[\"x\", \"1\", \"1\"]\n");
     EXPECT_EQ(run.status, kExitOk);
     const auto object = nlohmann::json::parse(run.out);
     EXPECT_EQ(object["result"], "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
@@ -149,7 +137,7 @@ TEST_F(Cli, UsageErrors)
         {"help_with_arguments", {"--help", "1", "2"}},
     };
     for (const auto& row : rows) {
-        const CliRun run = RunWith(row.args);
+        const testing::CliRun run = RunWith(row.args);
         EXPECT_EQ(run.status, kExitUsage) << row.name;
         EXPECT_EQ(run.out, "") << row.name;
         EXPECT_NE(run.err.find("Usage: quadroots-cli"), std::string::npos) << row.name;
@@ -158,10 +146,16 @@ TEST_F(Cli, UsageErrors)
 
 TEST_F(Cli, HelpAndVersion)
 {
-    const CliRun help = RunWith({"--help"});
+    const testing::CliRun help = RunWith({"--help"});
     EXPECT_EQ(help.status, kExitOk);
     EXPECT_NE(help.out.find("--batch"), std::string::npos);
-    const CliRun version = RunWith({"--version"});
+    // The exit statuses are documented, the one for a failed read or write too.
+    EXPECT_NE(help.out.find("  3  the input could not be read"), std::string::npos);
+    const testing::CliRun shortHelp = RunWith({"-h"});
+    EXPECT_EQ(shortHelp.status, kExitOk);
+    EXPECT_EQ(shortHelp.out, help.out);
+    EXPECT_EQ(shortHelp.err, "");
+    const testing::CliRun version = RunWith({"--version"});
     EXPECT_EQ(version.status, kExitOk);
     EXPECT_TRUE(version.out.starts_with("quadroots-cli ")) << version.out;
 }

@@ -1,0 +1,64 @@
+#!/bin/bash
+# Batch throughput of quadroots-cli --batch on realistic coefficient lines,
+# against wc -l and a getline filter that answers each line with "ok" (the
+# same file, in the same rounds), then the peak memory on one and ten
+# million lines. Each round times wc, the filter and the program twice; the
+# second run of the program against the first is the control that shows the
+# machine's noise. Peak memory needs GNU time (/usr/bin/time).
+#   batch_bench.sh BUILD-DIR [LINES] [ROUNDS]
+set -eu
+build=$1
+lines=${2:-1000000}
+rounds=${3:-30}
+cli=$build/cli/quadroots-cli
+filter=$build/bench/getline_filter
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/bench/batch_lines" "$lines" >"$work/lines"
+
+nanoseconds() {  # nanoseconds COMMAND...: one run on the file, output dropped
+  local start end
+  start=$(date +%s%N)
+  "$@" <"$work/lines" >/dev/null
+  end=$(date +%s%N)
+  echo $((end - start))
+}
+
+: >"$work/times"
+for _ in $(seq "$rounds"); do
+  echo "$(nanoseconds wc -l) $(nanoseconds "$filter") $(nanoseconds "$cli" --batch) $(nanoseconds "$cli" --batch)" \
+    >>"$work/times"
+done
+
+# Median and range of one column (or of a ratio of two) over the rounds.
+median_and_range() {  # sorted numbers in, "median (range min to max)" out
+  awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+                            printf "%.4g (range %.4g to %.4g)", m, v[1], v[NR] }'
+}
+summary() {
+  awk -v expr="$1" -v lines="$lines" '
+    { w = $1; g = $2; c = $3; c2 = $4
+      if (expr == "wc") v = lines / w * 1e9
+      else if (expr == "filter") v = lines / g * 1e9
+      else if (expr == "cli") v = lines / c * 1e9
+      else if (expr == "cli/filter") v = c / g
+      else if (expr == "control") v = c2 / c
+      else if (expr == "cli/wc") v = c / w
+      printf "%.9g\n", v }' "$work/times" | sort -g | median_and_range
+}
+echo "$lines lines, $rounds rounds; medians over the rounds"
+echo "lines per second: wc -l $(summary wc)"
+echo "lines per second: getline filter $(summary filter)"
+echo "lines per second: quadroots-cli --batch $(summary cli)"
+echo "time ratio quadroots-cli / getline filter: $(summary cli/filter)"
+echo "time ratio quadroots-cli / wc -l: $(summary cli/wc)"
+echo "control, quadroots-cli second run / first run: $(summary control)"
+
+if [ -x /usr/bin/time ]; then
+  peak() { /usr/bin/time -f %M "$cli" --batch <"$1" 2>&1 >/dev/null | tail -n 1; }
+  "$build/bench/batch_lines" 1000000 >"$work/one"
+  echo "peak memory on 1,000,000 lines: $(peak "$work/one") KiB"
+  rm -f "$work/one"
+  "$build/bench/batch_lines" 10000000 >"$work/ten"
+  echo "peak memory on 10,000,000 lines: $(peak "$work/ten") KiB"
+fi

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+namespace quadroots::cli {
+
+// Longest batch line taken, in bytes without its '\n'. A longer line gets
+// {"error": ...} and is skipped without being stored. With it the program's
+// peak memory stays under 256 MiB whatever the input: the worst line holds a
+// text of nearly this size, which the parser, the solver's failure message
+// and its JSON form each hold once more.
+inline constexpr std::size_t kMaxLineLength = 16 * 1024 * 1024;
+
+enum class BatchPath {
+    kFast,     // plain lines without a JSON parser, nlohmann-json for the rest
+    kGeneral,  // nlohmann-json for every line
+};
+
+// --batch: JSON Lines from `inFd` (arrays of three strings), one JSON object
+// for each line to `outFd`. The two texts carry over from line to line as the
+// window's labels do. Answers are written out whenever no more input is
+// waiting, so an interactive caller gets each answer before it sends the next
+// line. Returns kExitOk, or kExitUsage when a line was malformed (its answer
+// is {"error": ...}). On a read or write error it stops at once, says so in
+// one line on `errFd` and returns kExitIoError. Both paths write the same
+// bytes for every input. Expects ResetFloatEnvironment and
+// ReadNumberSettings to have run.
+int RunBatch(int inFd, int outFd, int errFd, BatchPath path = BatchPath::kFast);
+
+}  // namespace quadroots::cli

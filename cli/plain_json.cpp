@@ -1,0 +1,196 @@
+#include "cli/plain_json.h"
+
+#include <cstdint>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace quadroots::cli {
+namespace {
+
+// Length of the valid UTF-8 sequence of two or more bytes at `p` (before
+// `end`), or 0. The second byte's range excludes the overlong forms (E0 80..9F,
+// F0 80..8F), the surrogates (ED A0..BF) and code points above U+10FFFF
+// (F4 90..BF), as RFC 3629's table does.
+std::size_t MultiByteLength(const unsigned char* p, const unsigned char* end) noexcept
+{
+    const unsigned lead = p[0];
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(end - p) < length || p[1] < low || p[1] > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((p[i] & 0xC0U) != 0x80U) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The first of the bytes [p, end) that is not plain ASCII (from ' ' to 0x7F
+// but '"' and '\\'), looking at eight bytes at a time: in a word with no high
+// bit set, (w - 0x20 in every byte) & ~w & 0x80.. is nonzero exactly when a
+// byte is below 0x20, and HasZeroByte(w ^ c) when a byte equals c. The last
+// few bytes, and the byte that stopped the word, are left to the caller.
+const unsigned char* SkipPlainAscii(const unsigned char* p, const unsigned char* end) noexcept
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    constexpr std::uint64_t kHigh = 0x8080808080808080U;
+    const auto hasZeroByte = [](std::uint64_t word) { return (word - kOnes) & ~word & kHigh; };
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t stop = (word & kHigh) | ((word - kOnes * 0x20U) & ~word & kHigh) |
+                                   hasZeroByte(word ^ (kOnes * '"')) | hasZeroByte(word ^ (kOnes * '\\'));
+        if (stop != 0) {
+            break;
+        }
+        p += 8;
+    }
+    return p;
+}
+
+void SkipSpaces(std::string_view& text) noexcept
+{
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+}
+
+bool Expect(std::string_view& text, char token) noexcept
+{
+    SkipSpaces(text);
+    if (text.empty() || text.front() != token) {
+        return false;
+    }
+    text.remove_prefix(1);
+    return true;
+}
+
+// A plain string token at the start of `text`: its content, `text` moved
+// past the closing quote.
+// Which bytes are plain ASCII by themselves: ' ' to 0x7F but '"' and '\\'.
+constexpr std::array<bool, 256> kPlainAscii = [] {
+    std::array<bool, 256> plain{};
+    for (unsigned byte = 0x20; byte < 0x80; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
+
+// The first byte at or after `p` that ends plain text: a '"', a '\\', a
+// control character, a byte that does not start valid UTF-8, or `end`.
+// `unicode` becomes true when a character beyond ASCII was passed.
+const unsigned char* ScanPlain(const unsigned char* p, const unsigned char* end, bool& unicode) noexcept
+{
+    for (;;) {
+        p = SkipPlainAscii(p, end);
+        while (p != end && kPlainAscii[*p]) {
+            ++p;
+        }
+        if (p == end) {
+            return p;
+        }
+        const unsigned byte = *p;
+        if (byte < 0x80) {
+            return p;
+        }
+        std::size_t length = 0;
+        if (byte >= 0xC2 && byte <= 0xDF && end - p >= 2 && (p[1] & 0xC0U) == 0x80U) {
+            length = 2;  // the common case beyond ASCII: Cyrillic
+        } else {
+            length = MultiByteLength(p, end);
+            if (length == 0) {
+                return p;
+            }
+        }
+        unicode = true;
+        p += length;
+    }
+}
+
+// A plain string token at the start of `text`: its content, `text` moved
+// past the closing quote.
+std::optional<std::string_view> PlainString(std::string_view& text) noexcept
+{
+    if (!Expect(text, '"')) {
+        return std::nullopt;
+    }
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = begin + text.size();
+    bool unicode = false;
+    const unsigned char* const close = ScanPlain(begin, end, unicode);
+    if (close == end || *close != '"') {
+        return std::nullopt;
+    }
+    const auto length = static_cast<std::size_t>(close - begin);
+    const std::string_view content = text.substr(0, length);
+    text.remove_prefix(length + 1);
+    return content;
+}
+
+}  // namespace
+
+PlainText ClassifyJsonText(std::string_view text) noexcept
+{
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = begin + text.size();
+    bool unicode = false;
+    if (ScanPlain(begin, end, unicode) != end) {
+        return PlainText::kNeedsEscaping;
+    }
+    return unicode ? PlainText::kUnicode : PlainText::kAscii;
+}
+
+std::optional<std::array<std::string_view, 3>> ParsePlainTriple(std::string_view line)
+{
+    std::array<std::string_view, 3> texts;
+    if (!Expect(line, '[')) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0 && !Expect(line, ',')) {
+            return std::nullopt;
+        }
+        const auto text = PlainString(line);
+        if (!text) {
+            return std::nullopt;
+        }
+        texts[i] = *text;
+    }
+    if (!Expect(line, ']')) {
+        return std::nullopt;
+    }
+    SkipSpaces(line);
+    if (!line.empty()) {
+        return std::nullopt;
+    }
+    return texts;
+}
+
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    if (IsPlainJsonText(text)) {
+        out.push_back('"');
+        out.append(text);
+        out.push_back('"');
+        return;
+    }
+    out.append(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace quadroots::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "cli/line_reader.h"
+
+namespace quadroots::cli {
+
+// What a batch line holds, found by nlohmann-json's SAX parser while it reads
+// the line: nothing but the three strings of an array of three is stored, and
+// once the shape is wrong nothing more is, though the line is still read to
+// its end to tell malformed JSON from JSON of the wrong shape.
+struct Triple {
+    enum class Kind { kTexts, kNotJson, kWrongShape };
+    Kind kind = Kind::kNotJson;
+    std::array<std::string, 3> texts;  // only for kTexts
+};
+
+// Reads `line` as one JSON value, strictly (nothing but whitespace after
+// it), as nlohmann::json::parse would, and says whether it is an array of
+// exactly three strings. Never fails (std::bad_alloc aside).
+[[nodiscard]] Triple ReadTriple(std::string_view line);
+
+// The same for the long line `reader` has just announced (kLongLine),
+// reading at most `limit` of its bytes; a line cut off there reads as
+// kNotJson. The caller then finishes the line with FinishLongLine. Never
+// fails (std::bad_alloc aside).
+[[nodiscard]] Triple ReadLongTriple(LineReader& reader, std::size_t limit);
+
+}  // namespace quadroots::cli

@@ -1,0 +1,47 @@
+#!/bin/bash
+# The executable's read and write failures, as a shell user meets them: each
+# must end the program at once with status 3 and one line on standard error.
+#   io_failures.sh QUADROOTS-CLI
+set -u
+cli=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+check() {  # check NAME EXPECTED-STATUS EXPECTED-STDERR-LINE
+  status=$(cat "$tmp/status")
+  err=$(cat "$tmp/err")
+  if [ "$status" != "$2" ] || [ "$err" != "$3" ]; then
+    echo "FAIL $1: status $status, stderr '$err' (want $2, '$3')"
+    failed=1
+  else
+    echo "ok   $1"
+  fi
+}
+
+# A reader that goes away, SIGPIPE ignored, and an input without end: the
+# program must notice the failed write and stop (timeout would give 124).
+( trap '' PIPE
+  yes '["1","-3","2"]' | { timeout 20 "$cli" --batch 2>"$tmp/err"; echo $? >"$tmp/status"; } | head -1 >/dev/null )
+check broken_pipe_with_sigpipe_ignored 3 "quadroots-cli: cannot write the output: Broken pipe"
+
+# SIGPIPE at its default: the signal may end it, but it ends.
+yes '["1","-3","2"]' | timeout 20 "$cli" --batch | head -1 >/dev/null
+status=${PIPESTATUS[1]}
+if [ "$status" = 124 ]; then echo "FAIL broken_pipe_default: still running after 20 s"; failed=1; else echo "ok   broken_pipe_default"; fi
+
+"$cli" 1 -3 2 >/dev/full 2>"$tmp/err"; echo $? >"$tmp/status"
+check single_to_full_disk 3 "quadroots-cli: cannot write the output: No space left on device"
+
+"$cli" --json 1 -3 2 >/dev/full 2>"$tmp/err"; echo $? >"$tmp/status"
+check json_to_full_disk 3 "quadroots-cli: cannot write the output: No space left on device"
+
+yes '["1","-3","2"]' | head -100000 | "$cli" --batch >/dev/full 2>"$tmp/err"; echo $? >"$tmp/status"
+check batch_to_full_disk 3 "quadroots-cli: cannot write the output: No space left on device"
+
+"$cli" --batch </tmp >/dev/null 2>"$tmp/err"; echo $? >"$tmp/status"
+check directory_as_input 3 "quadroots-cli: cannot read the input: Is a directory"
+
+# A bad coefficient keeps its own status, 1, distinct from these.
+"$cli" 1 x 2 >/dev/full 2>"$tmp/err"; echo $? >"$tmp/status"
+check failure_is_still_status_1 1 "'x' is not a valid floating point value."
+exit $failed

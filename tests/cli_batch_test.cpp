@@ -1,0 +1,371 @@
+#include "cli/batch.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <unistd.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "cli/cli.h"
+#include "cli/plain_json.h"
+#include "cli/stored_result_view.h"
+#include "solver/failures.h"
+#include "solver/solve_equation.h"
+#include "support/cli_run.h"
+#include "support/numeric_locale.h"
+
+namespace quadroots::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Dump(const Json& value)
+{
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The batch front end as it was before it read lines through a fixed buffer:
+// std::getline, nlohmann-json's DOM parser and dump for every line. Its bytes
+// are the ones every path must keep.
+std::string ReferenceBatch(const std::string& input)
+{
+    solver::StoredResultView view;
+    std::istringstream in(input);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        const Json parsed = Json::parse(line, nullptr, false);
+        const char* problem = nullptr;
+        if (parsed.is_discarded()) {
+            problem = "the line is not valid JSON";
+        } else if (!parsed.is_array() || parsed.size() != 3 || !parsed[0].is_string() || !parsed[1].is_string() ||
+                   !parsed[2].is_string()) {
+            problem = "expected a JSON array of three strings [a, b, c]";
+        }
+        if (problem != nullptr) {
+            out += Dump(Json{{"error", problem}}) + '\n';
+            continue;
+        }
+        const std::string a = parsed[0];
+        const std::string b = parsed[1];
+        const std::string c = parsed[2];
+        try {
+            solver::SolveEquation(a, b, c, view);
+            out += Dump(Json{{"result", view.Result()}, {"remark", view.Remark()}}) + '\n';
+        } catch (const solver::Exception& failure) {
+            out += Dump(Json{{"result", view.Result()},
+                             {"remark", view.Remark()},
+                             {"failure", failure.ClassName()},
+                             {"message", failure.Message()}}) +
+                   '\n';
+        }
+    }
+    return out;
+}
+
+testing::CliRun BatchOn(const std::string& input, BatchPath path)
+{
+    const testing::MemoryFile in(input);
+    const testing::MemoryFile out;
+    const testing::MemoryFile err;
+    const int status = RunBatch(in.Fd(), out.Fd(), err.Fd(), path);
+    return {status, out.Content(), err.Content()};
+}
+
+// Both paths against the reference, reporting the first line that differs.
+void ExpectSameAsReference(const std::string& input)
+{
+    const std::string expected = ReferenceBatch(input);
+    for (const BatchPath path : {BatchPath::kFast, BatchPath::kGeneral}) {
+        const testing::CliRun run = BatchOn(input, path);
+        const char* name = path == BatchPath::kFast ? "fast" : "general";
+        EXPECT_EQ(run.err, "") << name;
+        EXPECT_EQ(run.status, expected.find("{\"error\"") == std::string::npos ? kExitOk : kExitUsage) << name;
+        if (run.out != expected) {
+            std::istringstream got(run.out);
+            std::istringstream want(expected);
+            std::istringstream sent(input);
+            std::string g, w, s;
+            for (int line = 1; std::getline(want, w); ++line) {
+                std::getline(got, g);
+                std::getline(sent, s);
+                if (g != w) {
+                    ADD_FAILURE() << name << " path, line " << line << ": " << s << "\n got  " << g << "\n want " << w;
+                    break;
+                }
+            }
+            EXPECT_EQ(run.out.size(), expected.size()) << name;
+        }
+    }
+}
+
+class Batch : public ::testing::Test {
+protected:
+    testing::ScopedNumericLocale locale_{testing::kPointLocale};
+};
+
+TEST_F(Batch, EscapesInvalidUtf8AndMalformedLinesAnswerAsBefore)
+{
+    using namespace std::string_literals;
+    const std::string longText(100'000, '7');
+    const std::string lines[] = {
+        // escapes the fast path leaves to the parser
+        R"(["\u0031","-3","2"])",
+        R"(["1\u0000","1","1"])",
+        R"(["\"","1","1"])",
+        R"(["\\","1","1"])",
+        R"(["\n\t\r\b\f\/","1","1"])",
+        R"(["\ud83d\ude00","1","1"])",
+        R"(["\udc00","1","1"])",
+        R"(["\u00e9","1","1"])",
+        // raw bytes: valid and invalid UTF-8
+        "[\"\xff\",\"1\",\"1\"]",
+        "[\"\xc0\x80\",\"1\",\"1\"]",
+        "[\"\xed\xa0\x80\",\"1\",\"1\"]",
+        "[\"\xd0\",\"1\",\"1\"]",
+        "[\"\xf4\x90\x80\x80\",\"1\",\"1\"]",
+        "[\"\xf0\x9f\x98\x80\",\"1\",\"1\"]",
+        "[\"\xd0\x96\",\"1\",\"1\"]",
+        "[\"\x7f\",\"1\",\"1\"]",
+        "[\"1\x01\",\"1\",\"1\"]",
+        "[\"1\tx\",\"1\",\"1\"]",
+        // shapes and layout
+        "",
+        "[",
+        "[1,2,3]",
+        R"({"a":1})",
+        R"(["1","2"])",
+        R"(["1","2","3","4"])",
+        R"(["1","2","3"] x)",
+        R"(["1","2","3"]])",
+        R"(["1","2","3",])",
+        "[\"1\",\"-3\",\"2\"]\r",
+        R"(  [ "1" , "-3" ,"2" ]  )",
+        "\t[\"1\",\"-3\",\"2\"]",
+        R"([["1"],"2","3"])",
+        R"(["1","2",3])",
+        R"([1e999,"1","1"])",
+        R"("1")",
+        "null",
+        "[\"1\",\"2\"\0,\"3\"]"s,
+        "[\"1\",\"2\",\"3\"]\0"s,
+        // outcomes, carried from line to line
+        R"(["0","2","-4"])",
+        R"(["","1","1"])",
+        R"(["x","1","1"])",
+        R"(["0","1e-300","1e300"])",
+        R"([" 1 ","1e10","1"])",
+        R"(["1","2","5"])",
+        // longer than the reader's buffer: the long-line path
+        "[\"" + longText + "\",\"1\",\"1\"]",
+        "[\"1\",\"" + longText + "\"]",
+        std::string(100'000, '['),
+    };
+    std::string input;
+    for (const std::string& line : lines) {
+        input += line + '\n';
+    }
+    input += R"(["1","-3","2"])";  // the last line has no '\n'
+    ExpectSameAsReference(input);
+}
+
+TEST_F(Batch, LargeSeededFileAnswersAsBefore)
+{
+    // Realistic coefficient texts, and now and then a byte changed, added or
+    // dropped, so every kind of line turns up among the plain ones.
+    std::mt19937_64 random(20261223);
+    const char* const texts[] = {"0", "-0", "", " ", "1", "-3", "2", "2.5", "-0.001", "1e10", "1E-300", "1e300",
+                                 "7.", ".5", ".", "x", "--5", "1,5", "\xd0\x96", "4e4933"};
+    const char interesting[] = {'"', '\\', ',', '[', ']', ' ', '\0', '\x01', '\x7f', '\x80', '\xd0', '\xff', 'e', '9'};
+    std::string input;
+    for (int i = 0; i < 100'000; ++i) {
+        std::string line = "[";
+        for (int j = 0; j < 3; ++j) {
+            std::string text;
+            if (random() % 2 == 0) {
+                text = texts[random() % std::size(texts)];
+            } else {
+                text = std::to_string(static_cast<int>(random() % 2001) - 1000);
+                if (random() % 2 == 0) {
+                    text += "." + std::to_string(random() % 1000);
+                }
+            }
+            line += (j > 0 ? ",\"" : "\"") + text + "\"";
+        }
+        line += "]";
+        if (random() % 10 == 0) {
+            const std::size_t at = random() % (line.size() + 1);
+            switch (random() % 3) {
+            case 0:
+                line.insert(at, 1, interesting[random() % std::size(interesting)]);
+                break;
+            case 1:
+                line.erase(at, 1);
+                break;
+            default:
+                if (at < line.size()) {
+                    line[at] = interesting[random() % std::size(interesting)];
+                }
+            }
+        }
+        input += line + '\n';
+    }
+    ExpectSameAsReference(input);
+}
+
+TEST_F(Batch, LineOverTheLimitIsAnsweredWithAnErrorAndSkipped)
+{
+    const std::string over = "[\"" + std::string(kMaxLineLength, '1') + "\",\"1\",\"1\"]";
+    const testing::CliRun run =
+        BatchOn("[\"0\",\"2\",\"-4\"]\n" + over + "\n[\"\",\"1\",\"1\"]\n", BatchPath::kFast);
+    EXPECT_EQ(run.status, kExitUsage);
+    std::istringstream lines(run.out);
+    std::string first, second, third;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    std::getline(lines, third);
+    EXPECT_EQ(second, "{\"error\":\"the line is longer than 16777216 bytes\"}");
+    // The line after it is read as usual, and the texts carried over it.
+    EXPECT_EQ(Json::parse(third)["remark"], Json::parse(first)["remark"]);
+
+    // A line of exactly the limit is still taken.
+    const std::string atLimit = "[\"" + std::string(kMaxLineLength - 12, '1') + "\",\"1\",\"1\"]";
+    ASSERT_EQ(atLimit.size(), kMaxLineLength);
+    const testing::CliRun taken = BatchOn(atLimit + "\n", BatchPath::kFast);
+    EXPECT_EQ(taken.status, kExitOk);
+    EXPECT_NE(taken.out.find("\"failure\":\"EConvertError\""), std::string::npos);
+}
+
+// Reads from `fd` up to and including the next '\n', waiting at most ten
+// seconds in all; whatever came by then otherwise.
+std::string ReadAnswer(int fd)
+{
+    std::string answer;
+    while (answer.empty() || answer.back() != '\n') {
+        pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+        if (::poll(&ready, 1, 10'000) <= 0) {
+            break;
+        }
+        char byte;
+        if (::read(fd, &byte, 1) != 1) {
+            break;
+        }
+        answer.push_back(byte);
+    }
+    return answer;
+}
+
+TEST_F(Batch, InteractiveCallerGetsEachAnswerBeforeSendingTheNext)
+{
+    int toCli[2];
+    int fromCli[2];
+    ASSERT_EQ(::pipe(toCli), 0);
+    ASSERT_EQ(::pipe(fromCli), 0);
+    const testing::MemoryFile err;
+    int status = -1;
+    std::thread batch([&] {
+        status = RunBatch(toCli[0], fromCli[1], err.Fd());
+        ::close(fromCli[1]);
+    });
+    const std::pair<std::string_view, std::string_view> exchanges[] = {
+        {"[\"1\",\"-3\",\"2\"]\n", "{\"result\":\"X1= 2   X2= 1\",\"remark\":\"\"}\n"},
+        {"[1]\n", "{\"error\":\"expected a JSON array of three strings [a, b, c]\"}\n"},
+        {"[\"1\",\"2\",\"5\"]\n",
+         "{\"result\":\"\u0414\u0438\u0441\u043a\u0440\u0438\u043c\u0438\u043d\u0430\u043d\u0442 \u043c\u0435\u043d\u044c"
+         "\u0448\u0435 \u043d\u0443\u043b\u044f,\u043a\u043e\u0440\u043d\u0435\u0439 \u043d\u0435\u0442\","
+         "\"remark\":\"\"}\n"},
+    };
+    for (const auto& [line, answer] : exchanges) {
+        ASSERT_EQ(::write(toCli[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        EXPECT_EQ(ReadAnswer(fromCli[0]), answer) << line;
+    }
+    ::close(toCli[1]);
+    batch.join();
+    ::close(toCli[0]);
+    ::close(fromCli[0]);
+    EXPECT_EQ(status, kExitUsage);
+    EXPECT_EQ(err.Content(), "");
+}
+
+TEST(PlainJson, TextsThatNeedNoEscapingAreExactlyThoseWrittenAsTheyStand)
+{
+    // Bytes around every boundary of the UTF-8 table and of JSON's escapes.
+    const unsigned char alphabet[] = {0x00, 0x1F, 0x20, '"', '\\', 'a', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
+                                      0xC0, 0xC1, 0xC2, 0xD0, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
+    std::mt19937_64 random(42);
+    int failures = 0;
+    for (int i = 0; i < 300'000 && failures < 5; ++i) {
+        std::string text(random() % 7, '\0');
+        for (char& byte : text) {
+            byte = static_cast<char>(alphabet[random() % std::size(alphabet)]);
+        }
+        bool strictOk = true;
+        std::string strict;
+        try {
+            strict = Json(text).dump(-1, ' ', false, Json::error_handler_t::strict);
+        } catch (const Json::type_error&) {
+            strictOk = false;
+        }
+        const bool plain = strictOk && strict == '"' + text + '"';
+        std::string appended;
+        AppendJsonString(appended, text);
+        if (IsPlainJsonText(text) != plain || appended != Dump(Json(text))) {
+            std::ostringstream hex;
+            for (const char byte : text) {
+                hex << std::hex << static_cast<int>(static_cast<unsigned char>(byte)) << ' ';
+            }
+            ADD_FAILURE() << "bytes " << hex.str() << "plain " << plain;
+            ++failures;
+        }
+    }
+    // Long texts go through the eight-byte steps; each stop is found.
+    const std::string ascii(40, 'x');
+    EXPECT_TRUE(IsPlainJsonText(ascii));
+    for (const char stop : {'"', '\\', '\x1f', '\x00'}) {
+        for (std::size_t at = 0; at < ascii.size(); ++at) {
+            std::string text = ascii;
+            text[at] = stop;
+            EXPECT_FALSE(IsPlainJsonText(text)) << static_cast<int>(stop) << " at " << at;
+        }
+    }
+}
+
+TEST(PlainJson, TripleIsTakenOnlyWhenTheParserReadsTheSame)
+{
+    struct Row {
+        const char* name;
+        std::string_view line;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"plain", R"(["1","-3","2"])", true},
+        {"spaces_around_every_token", R"(  [ "1" , "-3" , "2" ]  )", true},
+        {"empty_texts", R"(["","",""])", true},
+        {"cyrillic_text", "[\"\xd0\x96\",\"1\",\"1\"]", true},
+        {"escape_left_to_the_parser", R"(["\u0031","1","1"])", false},
+        {"tab_is_json_space_but_not_ours", "[\"1\",\t\"1\",\"1\"]", false},
+        {"two_texts", R"(["1","2"])", false},
+        {"four_texts", R"(["1","2","3","4"])", false},
+        {"text_after_the_array", R"(["1","2","3"]x)", false},
+        {"unterminated_text", R"(["1","2","3)", false},
+        {"invalid_utf8", "[\"\xff\",\"1\",\"1\"]", false},
+        {"control_character", "[\"\x01\",\"1\",\"1\"]", false},
+        {"number_element", R"(["1","2",3])", false},
+    };
+    for (const Row& row : rows) {
+        const auto texts = ParsePlainTriple(row.line);
+        EXPECT_EQ(texts.has_value(), row.taken) << row.name;
+        if (texts) {
+            const Json parsed = Json::parse(row.line);
+            for (std::size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(parsed[i].get<std::string>(), (*texts)[i]) << row.name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quadroots::cli
