@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include "app/application.h"
 #include "app/modal_session.h"
+#include "app/screen_position.h"
 
 namespace quadroots::app {
 
@@ -66,7 +68,7 @@ void ModalForm::SetOuterGeometry(const QRect& outer)
 {
     outerSize_ = outer.size();
     resize(outer.size());
-    move(outer.topLeft());
+    move(LogicalPosition(outer.topLeft(), screen()->devicePixelRatio()));
 }
 
 bool ModalForm::event(QEvent* event)

@@ -46,7 +46,9 @@ public:
     void SetModalResult(int result) noexcept { modalResult_ = result; }
     [[nodiscard]] bool IsShownModally() const noexcept { return shownModally_; }
 
-    // Places the window by its outer geometry, frame included. Until the
+    // Places the window by its outer geometry, frame included: its position
+    // in screen pixels at any scale (LogicalPosition), its size in logical
+    // pixels, growing with the scale as the controls do. Until the
     // window manager reports the frame, the outer size stands for the client
     // size; at the first event after the frame is known (around the first
     // showing) the client is fitted so that the frame has `outer`'s size.
