@@ -123,8 +123,9 @@ TEST_F(AboutWindow, MainWindowTakesNoInputAndCannotBeClosed)
     EXPECT_TRUE(main_->isVisible());
 }
 
-// Shown, its frame is where it was laid out, in screen pixels at any scale
-// (ctest also runs this with QT_SCALE_FACTOR at 1.25, 1.5 and 2).
+// Shown, its frame is where it was laid out. (Under scaling the offscreen
+// platform's made-up frame rounds differently from a real window manager's:
+// the end-to-end test checks the shown frame at 1.5 in a real X server.)
 TEST_F(AboutWindow, ShownAtItsStoredScreenPosition)
 {
     ShowAboutWith([&] {
