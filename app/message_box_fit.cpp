@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <algorithm>
 
 #include "app/word_breaks.h"
 
