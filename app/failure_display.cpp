@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include "app/file_name.h"
+#include "app/message_box_fit.h"
 #include "app/modal_session.h"
 #include "app/startup_failure.h"
 #include "app/title.h"
@@ -60,6 +61,7 @@ void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text,
         const ModalSession session(active);
         QMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
         box.setWindowIcon(QApplication::windowIcon());
+        FitTextToScreen(box, active ? *active->screen() : *box.screen());
         openBox_ = &box;
         if (!closedForGood_) {
             box.exec();

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include "app/application.h"
 #include "app/modal_session.h"
+#include "app/screen_position.h"
 
 namespace quadroots::app {
 
@@ -65,8 +67,9 @@ int ModalForm::ShowModal()
 void ModalForm::SetOuterGeometry(const QRect& outer)
 {
     outerSize_ = outer.size();
+    outerPosition_ = LogicalPosition(outer.topLeft(), screen()->devicePixelRatio());
     resize(outer.size());
-    move(outer.topLeft());
+    move(outerPosition_);
 }
 
 bool ModalForm::event(QEvent* event)
@@ -85,7 +88,12 @@ void ModalForm::FitOuterSize()
     if (windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
         return;  // no frame reported (yet, or ever, as offscreen): keep the guess
     }
+    // Resizing places the client, not the frame, and under scaling the
+    // client's offset inside the frame is rounded to whole logical pixels:
+    // at 1.5 a 20-pixel title bar would push the frame 2 screen pixels
+    // down. The frame itself is placed again where it belongs.
     resize(outerSize_ - (frameGeometry().size() - size()));
+    windowHandle()->setFramePosition(outerPosition_);
     outerSize_ = QSize();
 }
 

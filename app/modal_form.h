@@ -46,7 +46,9 @@ public:
     void SetModalResult(int result) noexcept { modalResult_ = result; }
     [[nodiscard]] bool IsShownModally() const noexcept { return shownModally_; }
 
-    // Places the window by its outer geometry, frame included. Until the
+    // Places the window by its outer geometry, frame included: its position
+    // in screen pixels at any scale (LogicalPosition), its size in logical
+    // pixels, growing with the scale as the controls do. Until the
     // window manager reports the frame, the outer size stands for the client
     // size; at the first event after the frame is known (around the first
     // showing) the client is fitted so that the frame has `outer`'s size.
@@ -62,7 +64,8 @@ private:
 
     int modalResult_ = kModalResultNone;
     bool shownModally_ = false;
-    QSize outerSize_;  // to fit once the frame is known; empty when done
+    QSize outerSize_;      // to fit once the frame is known; empty when done
+    QPoint outerPosition_;  // logical, where the frame goes back after that fit
 };
 
 }  // namespace quadroots::app

@@ -1,17 +1,36 @@
 #!/bin/sh
-# Installs the Debian 12 packages quadroots needs to build, run and test.
+# Installs the Debian 12 packages of one set:
+#   install-deps.sh run    what building and running quadroots needs
+#   install-deps.sh test   that, and what the test suite needs besides
 # Runs apt-get as root, or through sudo for another user; does nothing when
 # everything is already there.
 set -eu
 
-packages="
+# Building: the compiler and build tools, the libraries, help2man for the
+# command line's manual page and rsvg-convert for the icons. Running: the
+# fonts the layout falls back to, Qt's Russian texts and its Wayland platform.
+run_packages="
   cmake ninja-build g++ pkgconf
-  qt6-base-dev libjpeg62-turbo-dev libxcb1-dev nlohmann-json3-dev
-  fonts-liberation qt6-translations-l10n
+  qt6-base-dev libjpeg62-turbo-dev libxcb1-dev nlohmann-json3-dev libgmp-dev libmpfr-dev
+  help2man librsvg2-bin
+  fonts-liberation qt6-translations-l10n qt6-wayland
+"
+# Testing: GoogleTest and Benchmark, the test locales, the package tools and
+# validators, and a private X session driven and looked at from outside.
+test_packages="
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales help2man dpkg-dev desktop-file-utils appstream
+  locales dpkg-dev desktop-file-utils appstream lintian
   xvfb openbox xdotool x11-utils imagemagick strace
 "
+
+case "${1:-}" in
+  run) packages=$run_packages ;;
+  test) packages="$run_packages $test_packages" ;;
+  *)
+    echo "usage: install-deps.sh run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for package in $packages; do

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs what is needed, builds quadroots, and starts it.
+# Installs what building and running need (no test tools), builds quadroots,
+# and starts it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run
 "$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DQUADROOTS_BUILD_TESTS=OFF
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   # No desktop here: the window cannot open, and the program says so.

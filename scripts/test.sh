@@ -1,11 +1,11 @@
 #!/bin/sh
-# Installs what is needed, then builds and runs the whole test suite twice:
-# an optimised build with warnings as errors, and a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what building and testing need, then builds and runs the whole
+# test suite twice: an optimised build with warnings as errors, and a build
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 
 echo "== optimised build"
 "$root/scripts/build.sh" "$root/build/test-release" -DCMAKE_BUILD_TYPE=Release -DQUADROOTS_WERROR=ON

@@ -11,6 +11,7 @@
 #include "app/modal_form.h"
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
+#include "support/screen_pixels.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -67,7 +68,7 @@ TEST_F(AboutWindow, ContentsAsStored)
     EXPECT_TRUE(about_->Label2->text().endsWith(QStringLiteral(" \u0433.")));
     EXPECT_EQ(about_->Label1->text().count(u'.'), 2);  // two sentences
     EXPECT_TRUE(about_->windowFlags() & Qt::WindowMinMaxButtonsHint);
-    EXPECT_EQ(about_->pos(), QPoint(215, 178));
+    EXPECT_TRUE(testing::FrameStandsAt(*about_, {215, 178}));
     EXPECT_FALSE(about_->isVisible());
     EXPECT_EQ(help_->windowTitle(), QStringLiteral("Справка."));
     EXPECT_EQ(help_->size(), QSize(329, 217));
@@ -120,6 +121,17 @@ TEST_F(AboutWindow, MainWindowTakesNoInputAndCannotBeClosed)
     EXPECT_EQ(main_->Label1->text(), QStringLiteral("Здесь будут  корни уравнения."));
     EXPECT_FALSE(app::Application().Terminated());
     EXPECT_TRUE(main_->isVisible());
+}
+
+// Shown, its frame is where it was laid out. (Under scaling the offscreen
+// platform's made-up frame rounds differently from a real window manager's:
+// the end-to-end test checks the shown frame at 1.5 in a real X server.)
+TEST_F(AboutWindow, ShownAtItsStoredScreenPosition)
+{
+    ShowAboutWith([&] {
+        EXPECT_TRUE(testing::FrameStandsAt(*about_, {215, 178}));
+        about_->Button1->click();
+    });
 }
 
 TEST_F(AboutWindow, ComesBackWhereTheUserLeftIt)

@@ -10,6 +10,7 @@
 #include "solver/number_settings.h"
 #include "support/message_box_watcher.h"
 #include "support/numeric_locale.h"
+#include "support/screen_pixels.h"
 #include "ui/Unit1.h"
 #include "ui/fonts.h"
 
@@ -272,17 +273,20 @@ TEST_F(MainWindow, LocaleChangeRereadsTheSeparator)
     EXPECT_EQ(solver::DecimalSeparator(), ".");
 }
 
-// Layout stays in 96-dpi pixels; Qt's high-DPI scaling multiplies the whole
-// window by the screen's device pixel ratio (ctest also runs this with
-// QT_SCALE_FACTOR=1.5).
+// Layout stays in 96-dpi pixels; Qt's high-DPI scaling multiplies the
+// client area and the controls by the screen's device pixel ratio, while the
+// frame keeps its place in screen pixels (ctest also runs this with
+// QT_SCALE_FACTOR at 1.25, 1.5 and 2).
 TEST_F(MainWindow, ScalesAsAWholeWithTheScreen)
 {
+    EXPECT_TRUE(testing::FrameStandsAt(*form_, {393, 128})) << "before showing";
     form_->show();
     const qreal ratio = form_->devicePixelRatioF();
     const QImage shot = form_->grab().toImage();
     EXPECT_EQ(form_->size(), QSize(393, 325));
     EXPECT_EQ(form_->Edit1->geometry(), QRect(48, 112, 121, 21));
     EXPECT_EQ(shot.size(), (QSizeF(393, 325) * ratio).toSize());
+    EXPECT_TRUE(testing::FrameStandsAt(*form_, {393, 128})) << "shown";
     if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {
         EXPECT_DOUBLE_EQ(ratio, factor.toDouble());
     }

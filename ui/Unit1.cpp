@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QScreen>
 
 #include "app/application.h"
 #include "app/handler_guard.h"
+#include "app/screen_position.h"
 #include "solver/equation_texts.h"
 #include "solver/number_settings.h"
 #include "solver/solve_equation.h"
@@ -31,10 +33,11 @@ TForm1::TForm1(QByteArray backgroundJpeg)
 {
     setWindowTitle(QStringLiteral("Квадратное уравнение."));
     setFont(WindowFont());
-    // Not resizable: the client area is fixed; the outer window stands at
-    // 393, 128 as stored and is never centred.
+    // Not resizable: the client area is fixed (and grows with the scale);
+    // the outer window stands at 393, 128 in screen pixels, as stored, and
+    // is never centred.
     setFixedSize(393, 325);
-    move(393, 128);
+    move(app::LogicalPosition({393, 128}, screen()->devicePixelRatio()));
 
     const QFont caption = CaptionFont();
     const QFont window = WindowFont();

@@ -127,3 +127,39 @@ click 341 124
 timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' >/dev/null || fail "the About window did not appear"
 kill -TERM "$program_pid"
 expect_exit "SIGTERM while the About window is up"
+
+# At a device pixel ratio of 1.5 the client area and the controls grow, and
+# both frames keep their places in screen pixels, to the nearest logical
+# pixel: 178 / 1.5 is not whole, and 119 logical pixels are 178.5, shown
+# at 179.
+frame_origin() {
+  for _ in $(seq 30); do
+    set -- $(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g') "$1"
+    if [ $# -eq 5 ]; then
+      geometry=$(xwininfo -id "$5")
+      x=$(echo "$geometry" | sed -n 's/.*Absolute upper-left X: *//p'); y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
+      echo "$((x - $1)),$((y - $3))"
+      return
+    fi
+    set -- "$1"
+    sleep 0.1
+  done
+  echo unknown
+}
+export QT_SCALE_FACTOR=1.5
+start
+unset QT_SCALE_FACTOR
+size=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p;s/.*Height: *//p' | tr '\n' 'x')
+[ "$size" = "590x488x" ] || fail "at scale 1.5 the client area is $size, not 590x488"
+origin=$(frame_origin "$window")
+[ "$origin" = "393,128" ] || fail "at scale 1.5 the main window's frame stands at $origin, not 393,128"
+click 511 186
+about=$(timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' | head -n 1) || fail "the About window did not appear at scale 1.5"
+origin=$(frame_origin "$about")
+case "$origin" in
+  21[456],17[789]) ;;
+  *) fail "at scale 1.5 the About window's frame stands at $origin, not 215,178 within a pixel" ;;
+esac
+echo "ok: at scale 1.5 the client area is 590 x 488 and the frames stand at 393, 128 and $origin"
+kill -TERM "$program_pid"
+expect_exit "SIGTERM at scale 1.5"

@@ -8,12 +8,14 @@
 #include <functional>
 #include <vector>
 
+#include "app/word_breaks.h"
+
 namespace quadroots::testing {
 
 // What one error box showed, and the state of the other windows meanwhile.
 struct SeenBox {
     QString caption;
-    QString text;
+    QString text;  // the characters shown: the box's text less the breaks it may have been given
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString buttonText;
     bool ownerWindowsDisabled = false;  // every other visible window disabled
@@ -31,7 +33,7 @@ inline std::vector<SeenBox> AnswerBoxesDuring(const std::function<void()>& actio
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        SeenBox record{box->windowTitle(), box->text(), box->icon(), {}, true};
+        SeenBox record{box->windowTitle(), QString(box->text()).remove(app::kWordBreak), box->icon(), {}, true};
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             record.buttonText = ok->text();
         }

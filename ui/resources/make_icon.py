@@ -2,7 +2,9 @@
 """Draws the program's icon, mainicon.png: one 32 x 32 image in 16 colours.
 
 An orange tile with a pair of axes and a white parabola that crosses the
-horizontal one at two roots: the question the program answers. Needs Debian's python3-pil:
+horizontal one at two roots: the question the program answers. The same
+design at any size is mainicon.svg, in these 32 x 32 units; the package
+test renders it at 32 px and compares. Needs Debian's python3-pil:
     /usr/bin/python3 ui/resources/make_icon.py ui/resources/mainicon.png
 """
 

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Takes the main window's screenshot shown in the README and offered to
+# software centres: the real program under Xvfb and openbox, after solving
+# x² − 3x + 2 = 0, frame included.
+#   screenshot.sh QUADROOTS OUTPUT.png
+set -eu
+program=$1
+output=$2
+. "$(dirname "$0")/xsession.sh"
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+window=$(find_main_window) || fail "the main window did not appear"
+timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+sleep 0.3
+type_into() { xdotool mousemove --window "$window" "$1" "$2" click 1; xdotool type --delay 30 -- "$3"; }
+type_into 100 122 '1'
+type_into 100 154 '-3'
+type_into 100 186 '2'
+xdotool mousemove --window "$window" 221 124 click 1
+# The pointer off the window, so that no button is drawn hovered.
+xdotool mousemove 0 0
+sleep 0.5
+import -frame -window "$window" "$work/shot.png"
+# Without the metadata ImageMagick adds (dates), the same window gives the
+# same file.
+convert "$work/shot.png" -strip "$output"
+kill -TERM "$program_pid"
+wait "$program_pid" || true
+identify -format '%wx%h\n' "$output"

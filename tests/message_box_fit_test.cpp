@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+#include "app/application.h"
+#include "app/word_breaks.h"
+#include "support/numeric_locale.h"
+#include "ui/Unit1.h"
+#include "ui/fonts.h"
+
+namespace quadroots::app {
+namespace {
+
+// The pieces a line may hold: the text split at blanks, line breaks and
+// inserted breaks.
+QStringList Pieces(const QString& text)
+{
+    QStringList pieces;
+    QString piece;
+    for (QChar c : text) {
+        if (c.isSpace() || c == kWordBreak) {
+            pieces.append(piece);
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    pieces.append(piece);
+    return pieces;
+}
+
+TEST(BreakOverlongWords, BreaksOnlyWhatIsWiderThanTheLine)
+{
+    const QFontMetricsF metrics(ui::WindowFont());
+    const qreal digit = metrics.horizontalAdvance(u'7');
+    struct Row {
+        const char* name;
+        QString text;
+        qreal width;
+        qsizetype breaks;  // how many are inserted
+    };
+    const Row rows[] = {
+        {"short_message_untouched", "Floating point overflow.", 200, 0},
+        {"word_as_wide_as_the_line_untouched", "7777 7777", metrics.horizontalAdvance(QStringLiteral("7777")), 0},
+        {"coefficient_in_pieces_of_ten_digits", QString(300, u'7'), 10.5 * digit, 29},
+        {"blank_starts_a_new_run", QString(15, u'7') + u' ' + QString(15, u'7'), 10.5 * digit, 2},
+        {"line_break_starts_a_new_run", QString(15, u'7') + u'\n' + QString(15, u'7'), 10.5 * digit, 2},
+        {"character_wider_than_the_line_stands_alone", "WWW", 1, 2},
+        {"accent_stays_with_its_letter", QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"), 2.5 * metrics.horizontalAdvance(u'e'), 2},
+        {"surrogate_pair_never_split", QString::fromUcs4(U"\U0001D4D0\U0001D4D0\U0001D4D0"), 1, 2},
+        {"empty", "", 10, 0},
+    };
+    for (const auto& row : rows) {
+        const QString broken = BreakOverlongWords(row.text, metrics, row.width);
+        EXPECT_EQ(broken.count(kWordBreak), row.breaks) << row.name;
+        EXPECT_EQ(QString(broken).remove(kWordBreak), row.text) << row.name;
+        for (const QString& piece : Pieces(broken)) {
+            if (piece.size() > 2) {  // a lone character may be wider than the line
+                EXPECT_LE(metrics.horizontalAdvance(piece), row.width) << row.name << ": " << piece.toStdString();
+            }
+        }
+        EXPECT_FALSE(broken.contains(QStringLiteral("e\u200B\u0301"))) << row.name;
+        EXPECT_FALSE(broken.contains(QStringLiteral("\u200B\xDCD0"))) << row.name;
+    }
+}
+
+// What an error box looked like while it was up.
+struct BoxSeen {
+    QString shownText;   // the characters shown, without the inserted breaks
+    QRect frame;         // the box with its frame
+    QRect available;     // its screen's available area
+    int labelWidth = 0;  // the text's label
+    int widestPiece = 0; // the width the label needs for its widest unbreakable piece
+    int labelHeight = 0;
+    int heightForText = 0;  // the height its whole text takes at the label's width
+};
+
+std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form)
+{
+    std::optional<BoxSeen> seen;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        BoxSeen record{QString(box->text()).remove(kWordBreak), box->frameGeometry(),
+                       box->screen()->availableGeometry()};
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == box->text()) {
+                record.labelWidth = label->width();
+                record.widestPiece = label->minimumSizeHint().width();
+                record.labelHeight = label->height();
+                record.heightForText = label->heightForWidth(label->width());
+            }
+        }
+        seen = record;
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    form.Button1->click();
+    watcher.stop();
+    return seen;
+}
+
+// A coefficient of hundreds of characters without a blank is one word in
+// its error box. ctest also runs this at scales 1.25, 1.5 and 2.
+TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    Application().SetTitle(QStringLiteral("quadroots"));
+    ui::TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    struct Row {
+        const char* name;
+        qsizetype length;
+    };
+    const Row rows[] = {
+        {"three_hundred_characters_wider_than_any_screen", 300},
+        {"nineteen_hundred_characters_just_below_shortening", 1900},
+    };
+    for (const auto& row : rows) {
+        const QString coefficient = QString(row.length - 1, u'7') + u'x';
+        form.Edit1->setText(coefficient);
+        form.Edit2->setText(QStringLiteral("1"));
+        form.Edit3->setText(QStringLiteral("1"));
+        const std::optional<BoxSeen> box = CalculateAndLookAtTheBox(form);
+        ASSERT_TRUE(box.has_value()) << row.name;
+        EXPECT_EQ(box->shownText, u'\'' + coefficient + QStringLiteral("' is not a valid floating point value."))
+            << row.name;
+        // Inside the screen with at least 16 pixels to spare either side.
+        EXPECT_TRUE(box->available.adjusted(16, 0, -16, 0).contains(box->frame))
+            << row.name << ": box " << box->frame.width() << " wide at " << box->frame.x() << " in "
+            << box->available.width();
+        EXPECT_TRUE(box->available.contains(box->frame))
+            << row.name << ": box " << box->frame.height() << " high at " << box->frame.y() << " in "
+            << box->available.height();
+        // Every piece fits the label's width and every line its height.
+        EXPECT_LE(box->widestPiece, box->labelWidth) << row.name;
+        EXPECT_GE(box->labelHeight, box->heightForText) << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace quadroots::app
