@@ -83,11 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"b_zero_two_opposite_roots", "1", "0", "-2",
                  {Result("X1= 1.4142135623731   X2= -1.4142135623731"), kCleared}},
         SolveRow{"b_zero_square_roots_exact", "4", "0", "-9", {Result("X1= 1.5   X2= -1.5"), kCleared}},
-        SolveRow{"b_zero_quotient_rounds_to_zero", "1e300", "0", "-1e-300", {Result(t::kNoRoots), kCleared}},
+        // t = 1e-600 is far below the double range, its square root is not.
+        SolveRow{"b_zero_tiny_quotient_still_has_roots", "1e300", "0", "-1e-300",
+                 {Result("X1= 1E-300   X2= -1E-300"), kCleared}},
         SolveRow{"double_root", "1", "2", "1", {Result("X= -1"), kCleared}},
         SolveRow{"double_root_fraction", "4", "-4", "1", {Result("X= 0.5"), kCleared}},
-        // D = 1e-400 - 4e-400 is negative in extended precision but stored as -0.
-        SolveRow{"tiny_discriminant_stored_as_zero", "1e-200", "1e-200", "1e-200", {Result("X= -0.5"), kCleared}}),
+        // D = 1e-400 - 4e-400 is below the double range, and negative.
+        SolveRow{"tiny_negative_discriminant_decided_exactly", "1e-200", "1e-200", "1e-200",
+                 {Result(t::kNegativeDiscriminant), kCleared}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"empty_a_wins_over_invalid_b", "", "x", "1", {Result(t::kPromptA)}},
         SolveRow{"coefficient_beyond_double", "1", "1e500", "1", {}, "EOverflow"},
         SolveRow{"coefficient_beyond_extended", "1", "1", "1e4933", {}, "EConvertError"},
-        SolveRow{"discriminant_overflows", "1e200", "1e200", "1", {}, "EOverflow"},
+        SolveRow{"root_beyond_double_after_huge_discriminant", "1e-200", "1e200", "1", {}, "EOverflow"},
         SolveRow{"linear_root_overflows_after_remark", "0", "1e-300", "1e300", {Remark(t::kLinear)}, "EOverflow"},
-        SolveRow{"b_zero_quotient_overflows", "1e-300", "0", "-1e300", {}, "EOverflow"},
+        SolveRow{"b_zero_root_overflows", "5e-324", "0", "-1e308", {}, "EOverflow"},
         SolveRow{"quadratic_root_overflows", "1e-300", "1e10", "1", {}, "EOverflow"},
         SolveRow{"c_zero_quotient_overflows", "1e-300", "1e300", "0", {}, "EOverflow"}),
     [](const auto& row) { return std::string(row.param.name); });
