@@ -127,6 +127,35 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"c_zero_quotient_overflows", "1e-300", "1e300", "0", {}, "EOverflow"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Equations whose answer depends on computing from the texts as typed: each
+// coefficient's double differs from its decimal, or D, t, b^2 or 4ac lies
+// outside the double range.
+INSTANTIATE_TEST_SUITE_P(
+    AsTyped, Solve,
+    ::testing::Values(
+        SolveRow{"decimal_perfect_square_is_one_root", "1", "-3.4", "2.89", {Result("X= 1.7"), kCleared}},
+        SolveRow{"scaled_perfect_square_is_one_root", "8", "-4.8", "0.72", {Result("X= 0.3"), kCleared}},
+        SolveRow{"perfect_square_not_split_in_two", "4", "39.2", "96.04", {Result("X= -4.9"), kCleared}},
+        SolveRow{"short_decimal_roots_read_as_typed", "1", "1.78", "0.792",
+                 {Result("X1= -0.88   X2= -0.9"), kCleared}},
+        SolveRow{"near_double_root_from_decimals", "10", "-7.8", "1.521", {Result("X= 0.39"), kCleared}},
+        SolveRow{"b_squared_beyond_double", "1", "1e200", "1", {Result("X1= -1E-200   X2= -1E200"), kCleared}},
+        SolveRow{"all_products_below_double", "1e-200", "4e-200", "-5e-200", {Result("X1= 1   X2= -5"), kCleared}},
+        SolveRow{"b_zero_t_below_double", "1e300", "0", "-1e-300", {Result("X1= 1E-300   X2= -1E-300"), kCleared}},
+        SolveRow{"integers_beyond_2_to_53_negative_discriminant", "16675184804162890", "-18014398509481974",
+                 "4865291711450953", {Result(t::kNegativeDiscriminant), kCleared}},
+        SolveRow{"discriminant_beyond_double_roots_within", "1e200", "1e200", "1",
+                 {Result("X1= -1E-200   X2= -1"), kCleared}},
+        // -1e-400 becomes -0 without failure; "0" is written for it.
+        SolveRow{"small_root_below_double_is_zero", "1", "1e300", "1e-100", {Result("X1= 0   X2= -1E300"), kCleared}},
+        SolveRow{"linear_root_subnormal", "0", "1e300", "-4.94065645841247e-24",
+                 {Remark(t::kLinear), Result("X= 4.94065645841247E-324")}},
+        // The doubles decide the case: 1e-400 is a zero a, so the equation is linear.
+        SolveRow{"underflowing_a_counts_as_zero", "1e-400", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
+        SolveRow{"long_texts_take_the_exact_path", "1.000000000000000000000000000001", "-2.000000000000000000000000000002",
+                 "1.000000000000000000000000000001", {Result("X= 1"), kCleared}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // Which text a failure names shows which coefficient was converted first.
 TEST(SolveOrder, FirstInvalidTextIsNamed)
 {
