@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,63 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"long_texts_take_the_exact_path", "1.000000000000000000000000000001", "-2.000000000000000000000000000002",
                  "1.000000000000000000000000000001", {Result("X= 1"), kCleared}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// n x 10^-places as a plain decimal text ("-12.5"), trailing zeros dropped:
+// how FormatNumber writes a short decimal between 0.0001 and 10^15.
+std::string PlainDecimal(std::int64_t n, int places)
+{
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    if (digits.size() <= static_cast<std::size_t>(places)) {
+        digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+    }
+    std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(places));
+    std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(places));
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    if (!fraction.empty()) {
+        text += "." + fraction;
+    }
+    return (n < 0 ? "-" : "") + text;
+}
+
+// School exercises a (x - r1)(x - r2), expanded exactly into decimal texts,
+// with a, r1 and r2 of at most two decimals and a third of them perfect
+// squares: the roots shown must read exactly as r1 and r2.
+TEST(SolveSchoolExercises, RootsReadAsChosen)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    std::mt19937 random(20261223);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    int failures = 0;
+    for (int i = 0; i < 3000 && failures < 5; ++i) {
+        // Everything in hundredths: a = A/100, r = R/100.
+        const std::int64_t a = pick(1, 999) * (pick(0, 1) == 0 ? 1 : -1);
+        const std::int64_t r1 = pick(-2000, 2000);
+        const std::int64_t r2 = i % 3 == 0 ? r1 : pick(-2000, 2000);
+        if (r1 == 0 || r2 == 0) {
+            continue;
+        }
+        // b = -a (r1 + r2): 10^-4; c = a r1 r2: 10^-6.
+        const std::string aText = PlainDecimal(a, 2);
+        const std::string bText = PlainDecimal(-a * (r1 + r2), 4);
+        const std::string cText = PlainDecimal(a * r1 * r2, 6);
+        // X1 is the (-b + sqrt(D)) / (2a) root: the larger for a > 0.
+        const std::int64_t larger = r1 > r2 ? r1 : r2;
+        const std::int64_t smaller = r1 > r2 ? r2 : r1;
+        const std::int64_t x1 = a > 0 ? larger : smaller;
+        const std::int64_t x2 = a > 0 ? smaller : larger;
+        const std::string expected = r1 == r2 ? "X= " + PlainDecimal(r1, 2)
+                                              : "X1= " + PlainDecimal(x1, 2) + "   X2= " + PlainDecimal(x2, 2);
+        RecordingView view;
+        SolveEquation(aText, bText, cText, view);
+        if (view.writes != std::vector<std::string>{Result(expected), kCleared}) {
+            ++failures;
+            ADD_FAILURE() << aText << " " << bText << " " << cText << ": " << view.writes.front() << ", expected "
+                          << expected;
+        }
+    }
+}
 
 // Which text a failure names shows which coefficient was converted first.
 TEST(SolveOrder, FirstInvalidTextIsNamed)
