@@ -31,7 +31,7 @@ for field in "Package: quadroots" "Section: math" "Maintainer: " "Description: r
   echo "$info" | grep -q "$field" || fail "control lacks '$field'"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 libstdc++6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libgmp10 libmpfr6 libc6 libstdc++6; do
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
