@@ -244,6 +244,32 @@ TEST(ParseLongTexts, ZeroCutIsBelowHalfTheSmallestSubnormal)
     ExpectParse({"just_above_half_the_smallest", "2.5e-324", Outcome::kValue, kMinSubnormal});
 }
 
+// The example of the exact value's comment, and a long text's digit count.
+TEST(ParseExactValue, DigitsSignificandAndScale)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    DecimalValue exact;
+    EXPECT_EQ(ParseNumber("-0012.500e1", exact), -125.0);
+    EXPECT_TRUE(exact.negative);
+    EXPECT_EQ(exact.integerDigits, "0012");
+    EXPECT_EQ(exact.fractionDigits, "500");
+    EXPECT_EQ(exact.exponent, 1);
+    EXPECT_EQ(exact.significantDigits, 3U);
+    EXPECT_TRUE(exact.IsShort());
+    EXPECT_EQ(exact.significand, 125U);
+    EXPECT_EQ(exact.scale, 0);
+    // 1002.0030e-5: "1002003", 7 digits, 1002003 x 10^-8.
+    EXPECT_EQ(ParseNumber("1002.0030e-5", exact), 0.01002003);
+    EXPECT_EQ(exact.significand, 1002003U);
+    EXPECT_EQ(exact.scale, -8);
+    const std::string twenty = "12345678901234567891";
+    (void)ParseNumber(twenty, exact);
+    EXPECT_EQ(exact.significantDigits, 20U);
+    EXPECT_FALSE(exact.IsShort());
+    (void)ParseNumber("-0.000", exact);
+    EXPECT_TRUE(exact.IsZero());
+}
+
 class ParseWithComma : public ::testing::TestWithParam<ParseRow> {
 protected:
     testing::ScopedNumericLocale locale_{testing::kCommaLocale};
