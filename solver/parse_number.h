@@ -28,7 +28,7 @@ namespace quadroots::solver {
 //       about 1.19e4932);
 //   EOverflow "Floating point overflow"  the value rounds beyond the largest
 //       finite double.
-// A failure resets the floating-point environment before it travels on.
+// EOverflow resets the floating-point environment before it travels on.
 // Leaves the separator and the floating-point control settings (precision,
 // rounding, masks) as it found them; a conversion may raise the inexact or
 // underflow status flags, which nothing in the program reads.
