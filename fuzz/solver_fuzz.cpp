@@ -4,15 +4,27 @@
 // texts. Whatever the bytes, nothing may crash or leak, every failure must
 // be one of the program's own kinds, and every text ParseNumber accepts must
 // format and read back to within 1e-14 of its value.
+//
+// The fast path must agree bit for bit with the exact path wherever it
+// answers: on the three texts when they scale to small integers, and on the
+// input's first 24 bytes read as three integers below 2^62 in magnitude.
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
+#include "solver/decimal_value.h"
+#include "solver/exact_roots.h"
 #include "solver/failures.h"
+#include "solver/fast_roots.h"
 #include "solver/float_environment.h"
 #include "solver/format_number.h"
+#include "solver/integer_coefficients.h"
 #include "solver/parse_number.h"
 #include "solver/solve_equation.h"
 #include "cli/stored_result_view.h"
@@ -41,6 +53,53 @@ void CheckRoundTrip(std::string_view text)
     }
 }
 
+bool Same(double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); }
+
+mpz_class Big(std::int64_t n) { return mpz_class(static_cast<signed long>(n)); }
+
+// Either path may raise EOverflow; the exact path never does on small
+// integers, whose roots lie well inside the double range.
+void CheckFastAgainstExact(std::int64_t a, std::int64_t b, std::int64_t c)
+{
+    if (b != 0 && c != 0) {
+        if (const std::optional<double> fast = FastLinearRoot(b, c); fast && !Same(*fast, ExactLinearRoot(Big(b), Big(c)))) {
+            std::abort();
+        }
+    }
+    if (a != 0 && c != 0) {
+        if (const std::optional<QuadraticRoots> fast = FastQuadraticRoots(a, b, c)) {
+            const QuadraticRoots exact = ExactQuadraticRoots(Big(a), Big(b), Big(c));
+            if (fast->count != exact.count || (exact.count > 0 && !Same(fast->x1, exact.x1)) ||
+                (exact.count > 1 && !Same(fast->x2, exact.x2))) {
+                std::abort();
+            }
+        }
+    }
+}
+
+void CheckTextsFastAgainstExact(std::string_view a, std::string_view b, std::string_view c)
+{
+    std::array<DecimalValue, 3> values;
+    try {
+        (void)ParseNumber(a, values[0]);
+        (void)ParseNumber(b, values[1]);
+        (void)ParseNumber(c, values[2]);
+    } catch (const Exception&) {
+        return;
+    }
+    const std::array<const DecimalValue*, 3> pointers{&values[0], &values[1], &values[2]};
+    if (std::array<std::int64_t, 3> small{}; ScaleToSmallIntegers(pointers, small)) {
+        CheckFastAgainstExact(small[0], small[1], small[2]);
+    }
+}
+
+std::int64_t SmallInteger(const std::uint8_t* bytes)
+{
+    std::int64_t n = 0;
+    std::memcpy(&n, bytes, sizeof n);
+    return n % kSmallIntegerBound;  // |n| < 2^62, either sign
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -59,6 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view c = second == std::string_view::npos ? std::string_view{} : input.substr(second + 1);
 
     CheckRoundTrip(a);
+    CheckTextsFastAgainstExact(a, b, c);
+    if (size >= 24) {
+        CheckFastAgainstExact(SmallInteger(data), SmallInteger(data + 8), SmallInteger(data + 16));
+    }
     StoredResultView view;
     try {
         SolveEquation(a, b, c, view);

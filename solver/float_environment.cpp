@@ -1,8 +1,8 @@
 #include "solver/float_environment.h"
 
 #include <cfenv>
-#include <cmath>
 #include <fpu_control.h>
+#include <string>
 
 #include "solver/failures.h"
 
@@ -14,24 +14,6 @@ namespace {
 // (0x40), and the infinity-control bit (0x1000, ignored by the processor).
 constexpr fpu_control_t kControlWord = 0x137F;
 
-template <class Kind>
-[[noreturn]] void Raise(std::string_view message)
-{
-    ResetFloatEnvironment();
-    throw Kind(std::string(message));
-}
-
-Extended Checked(Extended result, Extended x, Extended y)
-{
-    if (std::isnan(result) && !std::isnan(x) && !std::isnan(y)) {
-        Raise<EInvalidOp>(kInvalidOpMessage);
-    }
-    if (std::isinf(result) && std::isfinite(x) && std::isfinite(y)) {
-        Raise<EOverflow>(kOverflowMessage);
-    }
-    return result;
-}
-
 }  // namespace
 
 void ResetFloatEnvironment() noexcept
@@ -41,27 +23,10 @@ void ResetFloatEnvironment() noexcept
     _FPU_SETCW(word);
 }
 
-Extended Add(Extended x, Extended y) { return Checked(x + y, x, y); }
-Extended Sub(Extended x, Extended y) { return Checked(x - y, x, y); }
-Extended Mul(Extended x, Extended y) { return Checked(x * y, x, y); }
-
-Extended Div(Extended x, Extended y)
+void RaiseOverflow()
 {
-    if (y == 0 && std::isfinite(x) && x != 0) {
-        Raise<EZeroDivide>(kZeroDivideMessage);
-    }
-    return Checked(x / y, x, y);
-}
-
-Extended Sqrt(Extended x) { return Checked(std::sqrt(x), x, 0); }
-
-double Store(Extended x)
-{
-    const auto stored = static_cast<double>(x);
-    if (std::isinf(stored) && std::isfinite(x)) {
-        Raise<EOverflow>(kOverflowMessage);
-    }
-    return stored;
+    ResetFloatEnvironment();
+    throw EOverflow(std::string(kOverflowMessage));
 }
 
 }  // namespace quadroots::solver

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "solver/failures.h"
+#include "solver/float_environment.h"
 #include "solver/number_settings.h"
 
 namespace quadroots::solver {
@@ -20,39 +21,31 @@ constexpr int kExponentLimit = 500;
 // both exactly.
 constexpr std::size_t kKeptDigits = 5000;
 
-// Decimal exponents of the leading digit past which the value is certainly
-// beyond the extended range, or certainly rounds to zero even there.
-constexpr std::int64_t kBeyondExtended = 4934;
-constexpr std::int64_t kBelowExtended = -4952;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The text after the check of its form: the sign, the digits of the integer
-// and fraction parts as they stand in the text, and the exponent read.
-// The first significant digits are gathered on the way for the fast path.
-struct NumberForm {
-    bool negative = false;
-    std::string_view integerDigits;
-    std::string_view fractionDigits;
-    int exponent = 0;
-    std::uint64_t leadingSignificand = 0;  // the first significant digits, at most kFastPathDigits
-    std::size_t significantDigits = 0;     // all digits from the first nonzero one on
-};
-
-constexpr int kFastPathDigits = 16;  // enough for any significand up to 2^53
-
-// Returns false when the text is not of the number form.
-bool ReadForm(std::string_view text, std::string_view separator, NumberForm& form)
+// Reads the text into `form`; returns false when it is not of the number
+// form. The significant digits are counted, and the first 19 gathered into
+// the short form, on the way.
+bool ReadForm(std::string_view text, std::string_view separator, DecimalValue& form)
 {
     std::size_t pos = 0;
     const std::size_t end = text.size();
+    std::size_t zerosSinceNonzero = 0;  // zeros after the last nonzero digit so far
     auto digitsFrom = [&](std::size_t start) {
         while (pos < end && IsDigit(text[pos])) {
             const auto digit = static_cast<std::uint64_t>(text[pos] - '0');
-            if (form.significantDigits != 0 || digit != 0) {
-                if (++form.significantDigits <= kFastPathDigits) {
-                    form.leadingSignificand = form.leadingSignificand * 10 + digit;
+            if (digit == 0) {
+                zerosSinceNonzero += form.significantDigits != 0 ? 1 : 0;
+            } else {
+                // "1002": at the 2, the zeros in between join the significand.
+                form.significantDigits += form.significantDigits == 0 ? 1 : zerosSinceNonzero + 1;
+                if (form.significantDigits <= DecimalValue::kShortDigits) {
+                    for (std::size_t i = 0; i < zerosSinceNonzero; ++i) {
+                        form.significand *= 10;
+                    }
+                    form.significand = form.significand * 10 + digit;
                 }
+                zerosSinceNonzero = 0;
             }
             ++pos;
         }
@@ -93,6 +86,8 @@ bool ReadForm(std::string_view text, std::string_view separator, NumberForm& for
     while (pos < end && text[pos] == kBlank) {
         ++pos;
     }
+    form.scale = form.exponent - static_cast<std::int64_t>(form.fractionDigits.size()) +
+                 static_cast<std::int64_t>(zerosSinceNonzero);
     return pos == end;
 }
 
@@ -139,18 +134,14 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 constexpr std::int64_t kLargestExactPower = 22;
 constexpr std::uint64_t kLargestExactSignificand = std::uint64_t{1} << 53;
 
-bool TryFastPath(const NumberForm& form, double& value)
+bool TryFastPath(const DecimalValue& form, double& value)
 {
-    if (form.significantDigits > kFastPathDigits || form.leadingSignificand > kLargestExactSignificand ||
-        form.fractionDigits.size() > 64) {
+    if (!form.IsShort() || form.significand > kLargestExactSignificand || form.scale < -kLargestExactPower ||
+        form.scale > kLargestExactPower) {
         return false;
     }
-    const std::int64_t scale = form.exponent - static_cast<std::int64_t>(form.fractionDigits.size());
-    if (scale < -kLargestExactPower || scale > kLargestExactPower) {
-        return false;
-    }
-    const auto exact = static_cast<double>(form.leadingSignificand);
-    value = scale >= 0 ? exact * kExactPowersOfTen[scale] : exact / kExactPowersOfTen[-scale];
+    const auto exact = static_cast<double>(form.significand);
+    value = form.scale >= 0 ? exact * kExactPowersOfTen[form.scale] : exact / kExactPowersOfTen[-form.scale];
     if (form.negative) {
         value = -value;
     }
@@ -163,9 +154,18 @@ bool TryFastPath(const NumberForm& form, double& value)
 
 double ParseNumber(std::string_view text)
 {
-    NumberForm form;
+    DecimalValue form;
+    return ParseNumber(text, form);
+}
+
+double ParseNumber(std::string_view text, DecimalValue& form)
+{
+    form = DecimalValue{};
     if (!ReadForm(text, DecimalSeparator(), form)) {
         RaiseNotANumber(text);
+    }
+    if (form.IsZero()) {
+        return form.negative ? -0.0 : 0.0;
     }
     if (double value = 0; TryFastPath(form, value)) {
         return value;
@@ -181,19 +181,16 @@ double ParseNumber(std::string_view text)
     while (first < total && digitAt(first) == '0') {
         ++first;
     }
-    if (first == total) {
-        return form.negative ? -0.0 : 0.0;
-    }
     std::size_t last = total;
     while (digitAt(last - 1) == '0') {
         --last;
     }
     const std::int64_t leadExponent =
         static_cast<std::int64_t>(integer.size()) - static_cast<std::int64_t>(first) + form.exponent;
-    if (leadExponent > kBeyondExtended) {
+    if (leadExponent >= kLeadExponentBeyondExtended) {
         RaiseNotANumber(text);
     }
-    if (leadExponent < kBelowExtended) {
+    if (leadExponent <= kLeadExponentRoundsToZero) {
         return form.negative ? -0.0 : 0.0;
     }
 
@@ -214,7 +211,7 @@ double ParseNumber(std::string_view text)
     if (Convert(canonical, extended) != std::errc{}) {
         RaiseNotANumber(text);
     }
-    throw EOverflow(std::string(kOverflowMessage));
+    RaiseOverflow();
 }
 
 }  // namespace quadroots::solver

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "solver/decimal_value.h"
 
 namespace quadroots::solver {
 
@@ -25,7 +28,27 @@ namespace quadroots::solver {
 //       about 1.19e4932);
 //   EOverflow "Floating point overflow"  the value rounds beyond the largest
 //       finite double.
-// Leaves the floating-point environment and the separator as it found them.
+// EOverflow resets the floating-point environment before it travels on.
+// Leaves the separator and the floating-point control settings (precision,
+// rounding, masks) as it found them; a conversion may raise the inexact or
+// underflow status flags, which nothing in the program reads.
 [[nodiscard]] double ParseNumber(std::string_view text);
+
+// The same, and also fills `exact` with the text's exact decimal value (views
+// into `text`, valid while it lives). Same failures; `exact` is unspecified
+// after one.
+[[nodiscard]] double ParseNumber(std::string_view text, DecimalValue& exact);
+
+// Cuts on E, the decimal exponent of a nonzero value 0.d1d2... x 10^E, that
+// is 10^(E-1) <= value < 10^E, which decide the range without converting.
+//
+// The extended format overflows, rounding to nearest, from 2^16384 - 2^16319
+// (about 1.18973e4932) on, a 4933-digit integer: so E >= 4934 means
+// value >= 10^4933 beyond it, and the text is not a number.
+inline constexpr std::int64_t kLeadExponentBeyondExtended = 4934;
+// A double rounds to zero below 2^-1075 (half the smallest subnormal), a
+// number of 324 integer digits when inverted: 10^323 <= 2^1075 < 10^324. So
+// E <= -324 means value < 10^-324 < 2^-1075, and the double is zero.
+inline constexpr std::int64_t kLeadExponentRoundsToZero = -324;
 
 }  // namespace quadroots::solver

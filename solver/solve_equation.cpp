@@ -1,10 +1,16 @@
 #include "solver/solve_equation.h"
 
+#include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 
+#include "solver/decimal_value.h"
 #include "solver/equation_texts.h"
-#include "solver/float_environment.h"
+#include "solver/exact_roots.h"
+#include "solver/fast_roots.h"
 #include "solver/format_number.h"
+#include "solver/integer_coefficients.h"
 #include "solver/parse_number.h"
 
 namespace quadroots::solver {
@@ -26,32 +32,31 @@ std::string SingleRoot(double x)
     return text;
 }
 
-void SolveQuadratic(double a, double b, double c, TResultView& view)
+// -c/b, nearest double; the fast path when it certifies its rounding.
+double LinearRoot(const DecimalValue& b, const DecimalValue& c)
 {
-    const double d = Store(Sub(Mul(b, b), Mul(Mul(4, a), c)));
-    if (d > 0) {
-        // -b and sqrt(D) added with equal signs: no cancellation whatever the
-        // size of b^2 against 4ac. For a = 1, b = 1e10, c = 1 the roots are
-        // -1e-10 and -1e10, where (-b + sqrt(D)) / 2a would give 0.
-        const Extended s = Sqrt(d);
-        double x1 = 0;
-        double x2 = 0;
-        if (b < 0) {
-            const Extended q = Div(Add(-Extended{b}, s), 2);
-            x1 = Store(Div(q, a));
-            x2 = Store(Div(c, q));
-        } else {
-            const Extended q = Div(Sub(-Extended{b}, s), 2);
-            x1 = Store(Div(c, q));
-            x2 = Store(Div(q, a));
+    const std::array<const DecimalValue*, 2> values{&b, &c};
+    if (std::array<std::int64_t, 2> small{}; ScaleToSmallIntegers(values, small)) {
+        if (const std::optional<double> root = FastLinearRoot(small[0], small[1])) {
+            return *root;
         }
-        view.SetResult(TwoRoots(x1, texts::kSecondRoot, x2));
-    } else if (d < 0) {
-        view.SetResult(texts::kNegativeDiscriminant);
-    } else {
-        view.SetResult(SingleRoot(Store(Div(-Extended{b}, Mul(2, a)))));
     }
-    view.SetRemark("");
+    std::array<mpz_class, 2> exact;
+    ScaleToIntegers(values, exact);
+    return ExactLinearRoot(exact[0], exact[1]);
+}
+
+QuadraticRoots Roots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
+{
+    const std::array<const DecimalValue*, 3> values{&a, &b, &c};
+    if (std::array<std::int64_t, 3> small{}; ScaleToSmallIntegers(values, small)) {
+        if (const std::optional<QuadraticRoots> roots = FastQuadraticRoots(small[0], small[1], small[2])) {
+            return *roots;
+        }
+    }
+    std::array<mpz_class, 3> exact;
+    ScaleToIntegers(values, exact);
+    return ExactQuadraticRoots(exact[0], exact[1], exact[2]);
 }
 
 }  // namespace
@@ -70,12 +75,18 @@ void SolveEquation(std::string_view aText, std::string_view bText, std::string_v
         view.SetResult(texts::kPromptC);
         return;
     }
-    const double a = ParseNumber(aText);
-    const double b = ParseNumber(bText);
-    const double c = ParseNumber(cText);
+    DecimalValue exactA;
+    DecimalValue exactB;
+    DecimalValue exactC;
+    const double a = ParseNumber(aText, exactA);
+    const double b = ParseNumber(bText, exactB);
+    const double c = ParseNumber(cText, exactC);
+    // The doubles decide the case: a text that underflows to zero counts as
+    // zero. Within a case only the exact values count.
     const bool aZero = a == 0;
     const bool bZero = b == 0;
     const bool cZero = c == 0;
+    const DecimalValue zero;
 
     if (cZero && aZero && bZero) {
         view.SetResult(texts::kNoRoots);
@@ -91,20 +102,30 @@ void SolveEquation(std::string_view aText, std::string_view bText, std::string_v
         view.SetRemark(texts::kNoEquationAandBZero);
     } else if (aZero) {
         view.SetRemark(texts::kLinear);
-        view.SetResult(SingleRoot(Store(Div(-Extended{c}, b))));
+        view.SetResult(SingleRoot(LinearRoot(exactB, exactC)));
     } else if (bZero) {
-        const double t = Store(Div(-Extended{c}, a));
-        if (t > 0) {
-            const double r = Store(Sqrt(t));
-            view.SetResult(TwoRoots(r, texts::kSecondRoot, -r));
+        // x^2 = t = -c/a: two roots +-sqrt(t) when t > 0, that is D = -4ac > 0.
+        const QuadraticRoots roots = Roots(exactA, zero, exactC);
+        if (roots.count == 2) {
+            const double root = std::fabs(roots.x1);
+            view.SetResult(TwoRoots(root, texts::kSecondRoot, -root));
         } else {
             view.SetResult(texts::kNoRoots);
         }
         view.SetRemark("");
     } else if (!cZero) {
-        SolveQuadratic(a, b, c, view);
+        const QuadraticRoots roots = Roots(exactA, exactB, exactC);
+        if (roots.count == 2) {
+            view.SetResult(TwoRoots(roots.x1, texts::kSecondRoot, roots.x2));
+        } else if (roots.count == 1) {
+            view.SetResult(SingleRoot(roots.x1));
+        } else {
+            view.SetResult(texts::kNegativeDiscriminant);
+        }
+        view.SetRemark("");
     } else {
-        view.SetResult(TwoRoots(0, texts::kSecondRootCZero, Store(Div(-Extended{b}, a))));
+        // c = 0: x (a x + b) = 0, the roots 0 and -b/a.
+        view.SetResult(TwoRoots(0, texts::kSecondRootCZero, LinearRoot(exactA, exactB)));
         view.SetRemark("");
     }
 }

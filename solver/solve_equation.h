@@ -25,14 +25,23 @@ namespace quadroots::solver {
 //                        D < 0: "Дискриминант меньше нуля,корней нет";
 //                        D = 0: "X= " -b/(2a); remark cleared
 //    8  c = 0            "X1= 0       X2= " -b/a; remark cleared
-//    All arithmetic is extended; each derived value is stored as a double.
-//    The two roots of case 7 come from q = (-b -/+ sqrt(D)) / 2 with the sign
-//    of -b, so they never cancel: x1, the root of "-b + sqrt(D)", is q/a for
-//    b < 0 and c/q otherwise; x2 is the other one.
+//    The doubles ParseNumber gives decide the case alone (a text that
+//    underflows to zero counts as zero). Within the case everything is exact:
+//    x, t, D and the roots are those of the equation as typed, computed from
+//    the exact decimal values of the texts, never from their doubles, so
+//    x^2 - 3.4x + 2.89 has the double root 1.7 although no double is 3.4 or
+//    2.89. The signs of t and D are decided exactly, and each root shown is
+//    the double nearest to the true root (ties to even), a tiny one subnormal
+//    or zero. In case 6, X1 is +sqrt(t); in case 7, X1 is (-b + sqrt(D))/(2a).
+//    Texts of up to 19 significant digits and close exponents take a fast
+//    path in 128-bit integers that certifies its rounding (fast_roots.h);
+//    the others, and the rare root the fast path cannot certify, the exact
+//    path (exact_roots.h).
 //
 // Failures (not caught): EConvertError or EOverflow from ParseNumber before
-// anything is written; EOverflow when a derived value is beyond the double
-// range, with nothing written except, in case 5, the remark.
+// anything is written; EOverflow when a root is beyond the double range (D
+// and t may be of any size), with nothing written except, in case 5, the
+// remark.
 void SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText, TResultView& view);
 
 }  // namespace quadroots::solver

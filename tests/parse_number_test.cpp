@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cstdint>
+#include <fpu_control.h>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "solver/failures.h"
+#include "solver/float_environment.h"
 #include "solver/number_settings.h"
 #include "support/float_bits.h"
 #include "support/numeric_locale.h"
@@ -210,6 +214,60 @@ TEST(ParseLongTexts, ExtendedRangeEndsExactlyAtItsRoundingThreshold)
     ExpectParse({"one_below_threshold", ExtendedOverflowThreshold(true), Outcome::kOverflow});
     ExpectParse({"scientific_below", "1.1897314953572317650e4932", Outcome::kOverflow});
     ExpectParse({"scientific_above", "1.1897314953572317651e4932", Outcome::kConvertError});
+    // The cut on the leading digit's exponent: the threshold has 4933 digits,
+    // so 0.1e4934 = 10^4933 is the first power of ten beyond it.
+    EXPECT_EQ(kLeadExponentBeyondExtended, static_cast<std::int64_t>(threshold.size()) + 1);
+    ExpectParse({"first_power_past_the_cut", "0.1e4934", Outcome::kConvertError});
+    ExpectParse({"last_digits_before_the_cut", "9.9e4932", Outcome::kConvertError});
+}
+
+// 2^1075, half the smallest subnormal inverted, has 324 digits: every value
+// below 10^-324 rounds to a zero double, and 10^-324 x 2.5 does not.
+TEST(ParseLongTexts, ZeroCutIsBelowHalfTheSmallestSubnormal)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    std::vector<std::uint32_t> limbs{1};  // 2^1075 in base 10^9, least significant first
+    for (int i = 0; i < 1075; ++i) {
+        std::uint32_t carry = 0;
+        for (auto& limb : limbs) {
+            const std::uint32_t doubled = limb * 2 + carry;
+            limb = doubled % 1000000000U;
+            carry = doubled / 1000000000U;
+        }
+        if (carry != 0) {
+            limbs.push_back(carry);
+        }
+    }
+    const std::size_t digits = (limbs.size() - 1) * 9 + std::to_string(limbs.back()).size();
+    EXPECT_EQ(kLeadExponentRoundsToZero, -static_cast<std::int64_t>(digits));
+    ExpectParse({"just_below_the_cut", "9.99e-325", Outcome::kValue, 0.0});
+    ExpectParse({"just_above_half_the_smallest", "2.5e-324", Outcome::kValue, kMinSubnormal});
+}
+
+// The example of the exact value's comment, and a long text's digit count.
+TEST(ParseExactValue, DigitsSignificandAndScale)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    DecimalValue exact;
+    EXPECT_EQ(ParseNumber("-0012.500e1", exact), -125.0);
+    EXPECT_TRUE(exact.negative);
+    EXPECT_EQ(exact.integerDigits, "0012");
+    EXPECT_EQ(exact.fractionDigits, "500");
+    EXPECT_EQ(exact.exponent, 1);
+    EXPECT_EQ(exact.significantDigits, 3U);
+    EXPECT_TRUE(exact.IsShort());
+    EXPECT_EQ(exact.significand, 125U);
+    EXPECT_EQ(exact.scale, 0);
+    // 1002.0030e-5: "1002003", 7 digits, 1002003 x 10^-8.
+    EXPECT_EQ(ParseNumber("1002.0030e-5", exact), 0.01002003);
+    EXPECT_EQ(exact.significand, 1002003U);
+    EXPECT_EQ(exact.scale, -8);
+    const std::string twenty = "12345678901234567891";
+    (void)ParseNumber(twenty, exact);
+    EXPECT_EQ(exact.significantDigits, 20U);
+    EXPECT_FALSE(exact.IsShort());
+    (void)ParseNumber("-0.000", exact);
+    EXPECT_TRUE(exact.IsZero());
 }
 
 class ParseWithComma : public ::testing::TestWithParam<ParseRow> {
@@ -237,6 +295,30 @@ TEST(ParseWithMultibyteSeparator, WholeCharacterIsTheSeparator)
     ExpectParse({"separator_alone", "\u066b", Outcome::kValue, 0.0});
     ExpectParse({"first_byte_only", "1\xd9", Outcome::kConvertError});
     ExpectParse({"point", "1.5", Outcome::kConvertError});
+}
+
+// The control settings stay as they were, and a failure leaves the status
+// flags clear, whichever path the text takes.
+TEST(ParseEnvironment, ControlSettingsKeptAndFailuresReset)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    ResetFloatEnvironment();
+    auto controlWord = [] {
+        fpu_control_t word = 0;
+        _FPU_GETCW(word);
+        return word;
+    };
+    const fpu_control_t before = controlWord();
+    for (const char* text : {"2.5", "0.1", "123456789012345678901234567890", "3e-324", "1e-400"}) {
+        (void)ParseNumber(text);
+        EXPECT_EQ(controlWord(), before) << text;
+    }
+    for (const char* text : {"1e400", "1.7976931348623159e308"}) {
+        std::feraiseexcept(FE_INEXACT);
+        EXPECT_THROW((void)ParseNumber(text), EOverflow);
+        EXPECT_EQ(controlWord(), before) << text;
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << text;
+    }
 }
 
 TEST(ParseEnvironment, FailuresLeaveSeparatorAlone)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,11 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"b_zero_two_opposite_roots", "1", "0", "-2",
                  {Result("X1= 1.4142135623731   X2= -1.4142135623731"), kCleared}},
         SolveRow{"b_zero_square_roots_exact", "4", "0", "-9", {Result("X1= 1.5   X2= -1.5"), kCleared}},
-        SolveRow{"b_zero_quotient_rounds_to_zero", "1e300", "0", "-1e-300", {Result(t::kNoRoots), kCleared}},
+        // t = 1e-600 is far below the double range, its square root is not.
+        SolveRow{"b_zero_tiny_quotient_still_has_roots", "1e300", "0", "-1e-300",
+                 {Result("X1= 1E-300   X2= -1E-300"), kCleared}},
         SolveRow{"double_root", "1", "2", "1", {Result("X= -1"), kCleared}},
         SolveRow{"double_root_fraction", "4", "-4", "1", {Result("X= 0.5"), kCleared}},
-        // D = 1e-400 - 4e-400 is negative in extended precision but stored as -0.
-        SolveRow{"tiny_discriminant_stored_as_zero", "1e-200", "1e-200", "1e-200", {Result("X= -0.5"), kCleared}}),
+        // D = 1e-400 - 4e-400 is below the double range, and negative.
+        SolveRow{"tiny_negative_discriminant_decided_exactly", "1e-200", "1e-200", "1e-200",
+                 {Result(t::kNegativeDiscriminant), kCleared}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,12 +122,98 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"empty_a_wins_over_invalid_b", "", "x", "1", {Result(t::kPromptA)}},
         SolveRow{"coefficient_beyond_double", "1", "1e500", "1", {}, "EOverflow"},
         SolveRow{"coefficient_beyond_extended", "1", "1", "1e4933", {}, "EConvertError"},
-        SolveRow{"discriminant_overflows", "1e200", "1e200", "1", {}, "EOverflow"},
+        SolveRow{"root_beyond_double_after_huge_discriminant", "1e-200", "1e200", "1", {}, "EOverflow"},
         SolveRow{"linear_root_overflows_after_remark", "0", "1e-300", "1e300", {Remark(t::kLinear)}, "EOverflow"},
-        SolveRow{"b_zero_quotient_overflows", "1e-300", "0", "-1e300", {}, "EOverflow"},
+        SolveRow{"b_zero_root_overflows", "5e-324", "0", "-1e308", {}, "EOverflow"},
         SolveRow{"quadratic_root_overflows", "1e-300", "1e10", "1", {}, "EOverflow"},
         SolveRow{"c_zero_quotient_overflows", "1e-300", "1e300", "0", {}, "EOverflow"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Equations whose answer depends on computing from the texts as typed: each
+// coefficient's double differs from its decimal, or D, t, b^2 or 4ac lies
+// outside the double range.
+INSTANTIATE_TEST_SUITE_P(
+    AsTyped, Solve,
+    ::testing::Values(
+        SolveRow{"decimal_perfect_square_is_one_root", "1", "-3.4", "2.89", {Result("X= 1.7"), kCleared}},
+        SolveRow{"scaled_perfect_square_is_one_root", "8", "-4.8", "0.72", {Result("X= 0.3"), kCleared}},
+        SolveRow{"perfect_square_not_split_in_two", "4", "39.2", "96.04", {Result("X= -4.9"), kCleared}},
+        SolveRow{"short_decimal_roots_read_as_typed", "1", "1.78", "0.792",
+                 {Result("X1= -0.88   X2= -0.9"), kCleared}},
+        SolveRow{"near_double_root_from_decimals", "10", "-7.8", "1.521", {Result("X= 0.39"), kCleared}},
+        SolveRow{"b_squared_beyond_double", "1", "1e200", "1", {Result("X1= -1E-200   X2= -1E200"), kCleared}},
+        SolveRow{"all_products_below_double", "1e-200", "4e-200", "-5e-200", {Result("X1= 1   X2= -5"), kCleared}},
+        SolveRow{"b_zero_t_below_double", "1e300", "0", "-1e-300", {Result("X1= 1E-300   X2= -1E-300"), kCleared}},
+        SolveRow{"integers_beyond_2_to_53_negative_discriminant", "16675184804162890", "-18014398509481974",
+                 "4865291711450953", {Result(t::kNegativeDiscriminant), kCleared}},
+        SolveRow{"discriminant_beyond_double_roots_within", "1e200", "1e200", "1",
+                 {Result("X1= -1E-200   X2= -1"), kCleared}},
+        // -1e-400 becomes -0 without failure; "0" is written for it.
+        SolveRow{"small_root_below_double_is_zero", "1", "1e300", "1e-100", {Result("X1= 0   X2= -1E300"), kCleared}},
+        SolveRow{"linear_root_subnormal", "0", "1e300", "-4.94065645841247e-24",
+                 {Remark(t::kLinear), Result("X= 4.94065645841247E-324")}},
+        // The doubles decide the case: 1e-400 is a zero a, so the equation is linear.
+        SolveRow{"underflowing_a_counts_as_zero", "1e-400", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
+        SolveRow{"long_texts_take_the_exact_path", "1.000000000000000000000000000001", "-2.000000000000000000000000000002",
+                 "1.000000000000000000000000000001", {Result("X= 1"), kCleared}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// n x 10^-places as a plain decimal text ("-12.5"), trailing zeros dropped:
+// how FormatNumber writes a short decimal between 0.0001 and 10^15.
+std::string PlainDecimal(std::int64_t n, int places)
+{
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    if (digits.size() <= static_cast<std::size_t>(places)) {
+        digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+    }
+    std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(places));
+    std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(places));
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    if (!fraction.empty()) {
+        text += "." + fraction;
+    }
+    return (n < 0 ? "-" : "") + text;
+}
+
+// School exercises a (x - r1)(x - r2), expanded exactly into decimal texts,
+// with a, r1 and r2 of at most two decimals and a third of them perfect
+// squares: the roots shown must read exactly as r1 and r2.
+TEST(SolveSchoolExercises, RootsReadAsChosen)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    std::mt19937 random(20261223);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    int failures = 0;
+    for (int i = 0; i < 3000 && failures < 5; ++i) {
+        // Everything in hundredths: a = A/100, r = R/100.
+        const std::int64_t a = pick(1, 999) * (pick(0, 1) == 0 ? 1 : -1);
+        const std::int64_t r1 = pick(-2000, 2000);
+        const std::int64_t r2 = i % 3 == 0 ? r1 : pick(-2000, 2000);
+        if (r1 == 0 || r2 == 0) {
+            continue;
+        }
+        // b = -a (r1 + r2): 10^-4; c = a r1 r2: 10^-6.
+        const std::string aText = PlainDecimal(a, 2);
+        const std::string bText = PlainDecimal(-a * (r1 + r2), 4);
+        const std::string cText = PlainDecimal(a * r1 * r2, 6);
+        // X1 is the (-b + sqrt(D)) / (2a) root: the larger for a > 0.
+        const std::int64_t larger = r1 > r2 ? r1 : r2;
+        const std::int64_t smaller = r1 > r2 ? r2 : r1;
+        const std::int64_t x1 = a > 0 ? larger : smaller;
+        const std::int64_t x2 = a > 0 ? smaller : larger;
+        const std::string expected = r1 == r2 ? "X= " + PlainDecimal(r1, 2)
+                                              : "X1= " + PlainDecimal(x1, 2) + "   X2= " + PlainDecimal(x2, 2);
+        RecordingView view;
+        SolveEquation(aText, bText, cText, view);
+        if (view.writes != std::vector<std::string>{Result(expected), kCleared}) {
+            ++failures;
+            ADD_FAILURE() << aText << " " << bText << " " << cText << ": " << view.writes.front() << ", expected "
+                          << expected;
+        }
+    }
+}
 
 // Which text a failure names shows which coefficient was converted first.
 TEST(SolveOrder, FirstInvalidTextIsNamed)

@@ -97,7 +97,7 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "a home page nobody set: $(dpkg-deb -f "$deb" Homepage)"
 zcat "$share/doc/quadroots/changelog.gz" | grep -qF -- " -- $maintainer  " || fail "the changelog names another maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 libstdc++6; do
+for package in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libgmp10 libmpfr6 libc6 libstdc++6; do
   echo "$depends" | grep -qw -- "$package" || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
