@@ -1,15 +1,11 @@
 #include "app/application.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QWidget>
-#include <dlfcn.h>
 
-#include "app/startup_failure.h"
 #include "app/title.h"
 #include "app/toolkit_translations.h"
-#include "solver/display_message.h"
-#include "solver/failures.h"
-#include "solver/number_settings.h"
 
 namespace quadroots::app {
 namespace {
@@ -17,44 +13,15 @@ namespace {
 // The quit request, posted to the application object by RequestQuit.
 const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-QString FileName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
-
-// A message box lays its text out several times while it sizes itself, which
-// for a pasted megabyte takes seconds and shows nothing anyone could read.
-// Beyond a few screenfuls the middle of the text gives way to an ellipsis;
-// its beginning and its end (where the message's own words stand) remain.
-constexpr qsizetype kLongestShownText = 2000;
-constexpr qsizetype kShownTail = 400;
-
-QString ShownText(const QString& text)
-{
-    if (text.size() <= kLongestShownText) {
-        return text;
-    }
-    return text.left(kLongestShownText - kShownTail) + QStringLiteral(" … ") + text.right(kShownTail);
-}
-
-// Where start-up failed, as an offset into the executable: the code that
-// reports it stands for the failing code, whose address unwinding has lost.
-quintptr ModuleOffset()
-{
-    Dl_info info{};
-    const auto here = reinterpret_cast<const void*>(&ModuleOffset);
-    if (::dladdr(here, &info) == 0 || info.dli_fbase == nullptr) {
-        return 0;
-    }
-    return reinterpret_cast<quintptr>(here) - reinterpret_cast<quintptr>(info.dli_fbase);
-}
-
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(DeriveTitle(ExecutablePath())), icon_(QStringLiteral(":/quadroots/mainicon.png"))
+    : QApplication(argc, argv), title_(DeriveTitle(ExecutablePath()))
 {
     // The program's own loop decides when it ends, not the last window.
     setQuitOnLastWindowClosed(false);
     setApplicationName(title_);
-    setWindowIcon(icon_);
+    setWindowIcon(QIcon(QStringLiteral(":/quadroots/mainicon.png")));
     LoadToolkitTranslations();
     connect(&terminationSignals_, &TerminationSignals::received, this, &TApplication::Terminate);
     // At log-off every window answers yes; the end itself arrives as a quit.
@@ -119,9 +86,7 @@ void TApplication::RequestQuit() { postEvent(this, new QEvent(kQuitRequest)); }
 void TApplication::Terminate()
 {
     terminated_ = true;
-    if (openBox_) {
-        openBox_->done(QMessageBox::Ok);
-    }
+    failureDisplay_.CloseForGood();
 }
 
 bool TApplication::event(QEvent* event)
@@ -129,9 +94,6 @@ bool TApplication::event(QEvent* event)
     if (event->type() == kQuitRequest || event->type() == QEvent::Quit) {
         Terminate();
         return true;
-    }
-    if (event->type() == QEvent::LocaleChange) {
-        solver::ReadNumberSettings();
     }
     return QApplication::event(event);
 }
@@ -146,72 +108,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         ShowFailure(std::current_exception());
         return true;
     }
-}
-
-void TApplication::ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
-{
-    // Activation arrives asynchronously: right after an earlier box, the
-    // window it reactivated may not be active yet, but it is the one to
-    // return to.
-    const QPointer<QWidget> active = activeWindow() != nullptr ? activeWindow() : reactivating_.data();
-    std::vector<QPointer<QWidget>> disabled;
-    for (QWidget* window : topLevelWidgets()) {
-        if (window->isWindow() && window->isVisible() && window->isEnabled()) {
-            window->setEnabled(false);
-            disabled.emplace_back(window);
-        }
-    }
-    {
-        QMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
-        box.setWindowIcon(icon_);
-        openBox_ = &box;
-        if (!terminated_) {
-            box.exec();
-        }
-    }
-    for (const auto& window : disabled) {
-        if (window) {
-            window->setEnabled(true);
-        }
-    }
-    if (active) {
-        active->activateWindow();
-    }
-    reactivating_ = active;
-}
-
-void TApplication::ShowFailure(std::exception_ptr failure) noexcept
-{
-    try {
-        if (QWidget* grabber = QWidget::mouseGrabber()) {
-            grabber->releaseMouse();
-        }
-        try {
-            std::rethrow_exception(failure);
-        } catch (const solver::EAbort&) {
-            return;
-        } catch (const solver::Exception& exception) {
-            ShowMessageBox(title_, QString::fromStdString(solver::DisplayMessage(exception.Message())),
-                           QMessageBox::Critical);
-        } catch (...) {
-            ShowMessageBox(QStringLiteral("Application Error"),
-                           StartupFailureText(failure, FileName(ExecutablePath()), ModuleOffset()),
-                           QMessageBox::Critical);
-        }
-    } catch (...) {
-        // Showing the failure failed too (out of memory): nothing more can be
-        // said, and the loop goes on.
-    }
-}
-
-int TApplication::ShowStartupFailure(std::exception_ptr failure) noexcept
-{
-    try {
-        ShowMessageBox(QStringLiteral("Application Error"),
-                       StartupFailureText(failure, FileName(ExecutablePath()), ModuleOffset()), QMessageBox::Critical);
-    } catch (...) {
-    }
-    return 1;
 }
 
 int TApplication::ExitProcessing()

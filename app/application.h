@@ -1,24 +1,23 @@
 #pragma once
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
 #include <vector>
 
+#include "app/failure_display.h"
 #include "app/termination_signals.h"
 
 namespace quadroots::app {
 
 // The application object: one per process, created before any window.
 //
-// It derives the title from the executable's name, holds the icon, owns the
+// It derives the title from the executable's name, sets the icon, owns the
 // program's windows (created once, destroyed only at exit, the last created
 // first), runs the event loop, and shows every failure that escapes a
-// handler in an error box before carrying on.
+// handler in an error box (the FailureDisplay it holds) before carrying on.
 class TApplication final : public QApplication {
     Q_OBJECT
 public:
@@ -30,7 +29,6 @@ public:
     [[nodiscard]] const QString& Title() const noexcept { return title_; }
     // Replaces the derived title (tests only: the program sets none of its own).
     void SetTitle(const QString& title) { title_ = title; }
-    [[nodiscard]] const QIcon& Icon() const noexcept { return icon_; }
 
     // Creates a window, hidden, owned by the application. The first one
     // created becomes the main window. Failures of the window's constructor
@@ -60,27 +58,22 @@ public:
     void Terminate();
     [[nodiscard]] bool Terminated() const noexcept { return terminated_; }
 
-    // Shows a failure that escaped a handler: EAbort shows nothing; any other
-    // of the program's kinds shows its message (with the display period) in
-    // an error box under the title; anything else is shown as a start-up
-    // failure would be, and the program carries on. Returns when the user
-    // has dismissed the box. Never throws.
-    void ShowFailure(std::exception_ptr failure) noexcept;
-
-    // Shows a failure during start-up in the "Application Error" box and
-    // returns the exit status for it, 1.
-    int ShowStartupFailure(std::exception_ptr failure) noexcept;
+    // FailureDisplay::ShowFailure. Never throws.
+    void ShowFailure(const std::exception_ptr& failure) noexcept { failureDisplay_.ShowFailure(failure); }
+    // FailureDisplay::ShowStartupFailure: returns 1. Never throws.
+    int ShowStartupFailure(const std::exception_ptr& failure) noexcept
+    {
+        return failureDisplay_.ShowStartupFailure(failure);
+    }
+    // FailureDisplay::ShowMessageBox.
+    void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
+    {
+        failureDisplay_.ShowMessageBox(caption, text, icon);
+    }
 
     // Hides the windows, destroys them, the last created first, and returns
     // the exit status of a normal end, 0.
     int ExitProcessing();
-
-    // The error box routine: disables every visible, enabled top-level
-    // window, shows the box with one OK button, then re-enables exactly those
-    // windows and activates the previously active window again. A text of
-    // more than 2000 characters is shown with its middle elided ("…"), so
-    // that even a pasted megabyte gets its box at once.
-    void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -93,11 +86,9 @@ private:
     void LoadToolkitTranslations();
 
     QString title_;
-    QIcon icon_;
+    FailureDisplay failureDisplay_{title_};  // after title_, which it reads
     std::vector<std::unique_ptr<QWidget>> forms_;
     bool terminated_ = false;
-    QPointer<QMessageBox> openBox_;
-    QPointer<QWidget> reactivating_;  // the window the last box handed back to
     TerminationSignals terminationSignals_;
 };
 

@@ -2,15 +2,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPointer>
 #include <QWindow>
-#include <vector>
 
 #include "app/application.h"
+#include "app/modal_session.h"
 
 namespace quadroots::app {
 
 ModalForm::ModalForm(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags | Qt::Window) {}
+
+ModalForm::ModalForm(QWidget* owner, const QString& caption, const QFont& font, const QRect& outer)
+    : ModalForm(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                           Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(caption);
+    setFont(font);
+    SetOuterGeometry(outer);
+}
 
 int ModalForm::ShowModal()
 {
@@ -18,17 +26,7 @@ int ModalForm::ShowModal()
         throw EInvalidOperation("Cannot make a visible window modal");
     }
     TApplication& application = Application();
-    if (QWidget* grabber = QWidget::mouseGrabber()) {
-        grabber->releaseMouse();
-    }
-    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    std::vector<QPointer<QWidget>> disabled;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isWindow() && window->isVisible() && window->isEnabled()) {
-            window->setEnabled(false);
-            disabled.emplace_back(window);
-        }
-    }
+    ModalSession session(QApplication::activeWindow(), this);
 
     // Disabling the owner disabled this window with it; a window, unlike a
     // control, can be enabled again on its own.
@@ -54,16 +52,12 @@ int ModalForm::ShowModal()
         }
     }
 
-    const bool stillActive = QApplication::activeWindow() == this;
+    // The window active before is activated again only if this one still
+    // was: the user may have moved to another program meanwhile.
+    if (QApplication::activeWindow() != this) {
+        session.KeepActivation();
+    }
     hide();
-    for (const auto& window : disabled) {
-        if (window) {
-            window->setEnabled(true);
-        }
-    }
-    if (stillActive && previouslyActive) {
-        previouslyActive->activateWindow();
-    }
     shownModally_ = false;
     return modalResult_;
 }

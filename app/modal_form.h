@@ -35,6 +35,10 @@ public:
     // `flags` the window is transient for the owner and gets no task-bar
     // entry of its own.
     explicit ModalForm(QWidget* owner = nullptr, Qt::WindowFlags flags = Qt::Window);
+    // A sizeable dialog of the program transient for `owner` (title bar,
+    // system menu, minimise, maximise and close boxes) with `caption`,
+    // `font` and the outer geometry `outer` (SetOuterGeometry).
+    ModalForm(QWidget* owner, const QString& caption, const QFont& font, const QRect& outer);
 
     int ShowModal();
     [[nodiscard]] int ModalResult() const noexcept { return modalResult_; }

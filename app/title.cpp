@@ -2,11 +2,13 @@
 
 #include <QFile>
 
+#include "app/file_name.h"
+
 namespace quadroots::app {
 
 QString DeriveTitle(const QString& executablePath)
 {
-    QString name = executablePath.mid(executablePath.lastIndexOf(u'/') + 1);
+    QString name = FileName(executablePath);
     if (const qsizetype dot = name.indexOf(u'.'); dot >= 0) {
         name.truncate(dot);
     }

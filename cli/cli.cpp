@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/display_message.h"
+#include "text/final_period.h"
 #include "solver/failures.h"
 #include "solver/solve_equation.h"
 #include "solver/stored_result_view.h"
@@ -78,7 +78,7 @@ int RunSingle(std::string_view a, std::string_view b, std::string_view c, std::o
     try {
         solver::SolveEquation(a, b, c, view);
     } catch (const solver::Exception& failure) {
-        err << solver::DisplayMessage(failure.Message()) << '\n';
+        err << text::WithFinalPeriod(failure.Message()) << '\n';
         return kExitFailure;
     }
     out << view.Result() << '\n' << view.Remark() << '\n';

@@ -55,7 +55,6 @@ QUADROOTS_FAILURE_KIND(EUnderflow, EMathError);
 inline constexpr std::string_view kInvalidOpMessage = "Invalid floating point operation";
 inline constexpr std::string_view kZeroDivideMessage = "Floating point division by zero";
 inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
-inline constexpr std::string_view kUnderflowMessage = "Floating point underflow";
 
 // "'<text>' is not a valid floating point value", the text quoted exactly as
 // given (blanks and percent signs included). Never fails.

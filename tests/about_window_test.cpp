@@ -30,7 +30,7 @@ protected:
         main_ = std::make_unique<TForm1>();
         about_ = std::make_unique<TForm2>(main_.get());
         help_ = std::make_unique<TForm3>(main_.get());
-        main_->SetOtherForms(about_.get(), help_.get());
+        main_->SetAboutAndHelpForms(about_.get(), help_.get());
         main_->show();
         QApplication::setActiveWindow(main_.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));

@@ -53,10 +53,10 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     Label7 = new TextLabel(this, {115, 224, 70, 89}, QString(), window, kWrapped);
     Edit1 = new CoefficientEdit(this, {48, 112, 121, 21});
     Edit3 = new CoefficientEdit(this, {48, 176, 121, 21});
-    Button1 = new PushButton(this, {184, 112, 75, 25}, QStringLiteral("Вычислить"));
+    Button1 = new EnterPressedButton(this, {184, 112, 75, 25}, QStringLiteral("Вычислить"));
     Edit2 = new CoefficientEdit(this, {48, 144, 121, 21});
-    Button2 = new PushButton(this, {304, 296, 75, 25}, QStringLiteral("Выход"));
-    Button3 = new PushButton(this, {304, 112, 75, 25}, QStringLiteral("Об авторе"));
+    Button2 = new EnterPressedButton(this, {304, 296, 75, 25}, QStringLiteral("Выход"));
+    Button3 = new EnterPressedButton(this, {304, 112, 75, 25}, QStringLiteral("Об авторе"));
 
     // What a screen reader says of each control.
     Edit1->setAccessibleName(QStringLiteral("a"));
@@ -95,7 +95,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click() { app::Application().RequestQuit(); }
 
-void TForm1::SetOtherForms(app::ModalForm* about, app::ModalForm* help)
+void TForm1::SetAboutAndHelpForms(app::ModalForm* about, app::ModalForm* help)
 {
     aboutForm_ = about;
     helpForm_ = help;
@@ -128,6 +128,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::changeEvent(QEvent* event)
 {
+    // The application passes a locale change on to every window; the main
+    // window alone re-reads the separator, so once per change.
     if (event->type() == QEvent::LocaleChange) {
         solver::ReadNumberSettings();
     }

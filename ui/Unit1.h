@@ -5,7 +5,7 @@
 #include "app/modal_form.h"
 #include "ui/background_picture.h"
 #include "ui/coefficient_edit.h"
-#include "ui/push_button.h"
+#include "ui/enter_pressed_button.h"
 #include "ui/text_label.h"
 
 namespace quadroots::ui {
@@ -35,25 +35,29 @@ public:
     // Shows the help window modally. No control invokes it.
     void Button4Click();
 
-    // The windows the buttons show (owned by the application).
-    void SetOtherForms(app::ModalForm* about, app::ModalForm* help);
+    // The About window (Button3) and the help window (Button4Click), owned
+    // by the application.
+    void SetAboutAndHelpForms(app::ModalForm* about, app::ModalForm* help);
 
-    // The controls in creation order (the painting order of the picture and
-    // the labels).
-    BackgroundPicture* Image1;
-    TextLabel* Label1;  // result
-    TextLabel* Label2;
-    TextLabel* Label3;
-    TextLabel* Label4;
-    TextLabel* Label5;  // headline
-    TextLabel* Label6;
-    TextLabel* Label7;  // remark
-    CoefficientEdit* Edit1;
-    CoefficientEdit* Edit3;
-    PushButton* Button1;
-    CoefficientEdit* Edit2;
-    PushButton* Button2;
-    PushButton* Button3;
+    // The controls in creation order, which is the painting order of the
+    // picture and the labels and the focus (Tab) order of the fields and
+    // buttons (the constructor spells that order out): so Edit3, the c
+    // field, comes before Edit2, the b field, and Tab goes a, c, Calculate,
+    // b, Exit, About.
+    BackgroundPicture* Image1;    // the background picture, under everything
+    TextLabel* Label1;            // the result ("X1= ...", or why there is none)
+    TextLabel* Label2;            // "a", before the a field
+    TextLabel* Label3;            // "b", before the b field
+    TextLabel* Label4;            // "c", before the c field
+    TextLabel* Label5;            // the headline: what the program computes
+    TextLabel* Label6;            // "Введите:", over the fields
+    TextLabel* Label7;            // the remark beside the result
+    CoefficientEdit* Edit1;       // the a field
+    CoefficientEdit* Edit3;       // the c field
+    EnterPressedButton* Button1;  // "Вычислить" (Calculate)
+    CoefficientEdit* Edit2;       // the b field
+    EnterPressedButton* Button2;  // "Выход" (Exit)
+    EnterPressedButton* Button3;  // "Об авторе" (About)
 
 protected:
     void closeEvent(QCloseEvent* event) override;

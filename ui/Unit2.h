@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/modal_form.h"
-#include "ui/push_button.h"
+#include "ui/enter_pressed_button.h"
 #include "ui/text_label.h"
 
 namespace quadroots::ui {
@@ -21,7 +21,7 @@ public:
 
     TextLabel* Label1;  // the credit
     TextLabel* Label2;  // the year
-    PushButton* Button1;
+    EnterPressedButton* Button1;  // "Ок": closes the window
 };
 
 }  // namespace quadroots::ui

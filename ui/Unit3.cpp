@@ -5,12 +5,8 @@
 namespace quadroots::ui {
 
 TForm3::TForm3(QWidget* owner)
-    : ModalForm(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                           Qt::WindowCloseButtonHint)
+    : ModalForm(owner, QStringLiteral("Справка."), WindowFont(), {218, 409, 329, 217})
 {
-    setWindowTitle(QStringLiteral("Справка."));
-    setFont(WindowFont());
-    SetOuterGeometry({218, 409, 329, 217});
 }
 
 }  // namespace quadroots::ui

@@ -22,9 +22,10 @@ void NoOutput(j_common_ptr) {}
 
 // The one frame that talks to libjpeg. Nothing in it needs a destructor, so
 // the long jump from ErrorExit skips only libjpeg's own C frames. Returns 0,
-// or the message code of the fatal error. `rgb` (when not null) receives
-// the decoded rows and must already have the picture's size.
-int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader& header, QImage* rgb)
+// or the message code of the fatal error. `header` (when not null) receives
+// the header; `rgb` (when not null) receives the decoded rows and must
+// already have the picture's size.
+int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader* header, QImage* rgb)
 {
     jpeg_decompress_struct info{};
     ErrorBridge error{};
@@ -40,9 +41,11 @@ int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader& header, Q
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&info, TRUE);
-    header.width = static_cast<int>(info.image_width);
-    header.height = static_cast<int>(info.image_height);
-    header.components = info.num_components;
+    if (header != nullptr) {
+        header->width = static_cast<int>(info.image_width);
+        header->height = static_cast<int>(info.image_height);
+        header->components = info.num_components;
+    }
     if (rgb != nullptr) {
         info.scale_num = 1;
         info.scale_denom = 1;
@@ -74,7 +77,7 @@ int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader& header, Q
 JpegHeader ReadJpegHeader(std::span<const std::byte> jpeg)
 {
     JpegHeader header;
-    if (const int code = RunDecompressor(jpeg, header, nullptr); code != 0) {
+    if (const int code = RunDecompressor(jpeg, &header, nullptr); code != 0) {
         RaiseJpegError(code);
     }
     return header;
@@ -87,8 +90,9 @@ QImage DecodeJpeg(std::span<const std::byte> jpeg)
     if (rgb.isNull()) {
         throw EJPEG("JPEG error #" + std::to_string(JERR_OUT_OF_MEMORY));
     }
-    JpegHeader again;
-    if (const int code = RunDecompressor(jpeg, again, &rgb); code != 0) {
+    // The decoding run reads the header once more (libjpeg needs it to
+    // decode) but does not report it: the size is known, and checked.
+    if (const int code = RunDecompressor(jpeg, nullptr, &rgb); code != 0) {
         RaiseJpegError(code);
     }
     return rgb;

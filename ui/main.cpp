@@ -2,7 +2,7 @@
 #include <exception>
 
 #include "app/application.h"
-#include "app/display_check.h"
+#include "app/display_server_probe.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
 #include "ui/Unit1.h"
@@ -12,8 +12,8 @@
 int main(int argc, char** argv)
 {
     using namespace quadroots;
-    if (!app::DisplayAvailable()) {
-        std::fputs((app::NoDisplayMessage() + "\n").c_str(), stderr);
+    if (!app::DisplayServerReachable()) {
+        std::fputs((app::NoDisplayServerMessage() + "\n").c_str(), stderr);
         return 1;
     }
     solver::ResetFloatEnvironment();
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         auto& main = application.CreateForm<ui::TForm1>();
         auto& about = application.CreateForm<ui::TForm2>(&main);
         auto& help = application.CreateForm<ui::TForm3>(&main);
-        main.SetOtherForms(&about, &help);
+        main.SetAboutAndHelpForms(&about, &help);
     } catch (...) {
         return application.ShowStartupFailure(std::current_exception());
     }

@@ -38,7 +38,6 @@ public:
 
     [[nodiscard]] const QString& text() const noexcept { return text_; }
     void setText(const QString& text);
-    [[nodiscard]] bool wordWrap() const noexcept { return style_.wordWrap; }
     // The lines as last measured, for drawing (and tests).
     [[nodiscard]] const QStringList& lines() const noexcept { return lines_; }
 

@@ -1,8 +1,8 @@
-#include "solver/display_message.h"
+#include "text/final_period.h"
 
 #include <gtest/gtest.h>
 
-namespace quadroots::solver {
+namespace quadroots::text {
 namespace {
 
 struct PeriodRow {
@@ -11,7 +11,7 @@ struct PeriodRow {
     const char* shown;
 };
 
-TEST(DisplayMessage, PeriodAfterCharactersAboveThePoint)
+TEST(WithFinalPeriod, PeriodAfterCharactersAboveThePoint)
 {
     const PeriodRow rows[] = {
         {"letter_gets_period", "Floating point division by zero", "Floating point division by zero."},
@@ -32,15 +32,15 @@ TEST(DisplayMessage, PeriodAfterCharactersAboveThePoint)
          "'x' is not a valid floating point value."},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(DisplayMessage(row.message), row.shown) << row.name;
+        EXPECT_EQ(WithFinalPeriod(row.message), row.shown) << row.name;
     }
 }
 
-TEST(DisplayMessage, InvalidTrailingByteCountsByItsValue)
+TEST(WithFinalPeriod, InvalidTrailingByteCountsByItsValue)
 {
-    EXPECT_EQ(DisplayMessage("a\x80"), "a\x80.");  // a lone continuation byte, 0x80 > 0x2E
-    EXPECT_EQ(DisplayMessage("\x80\x80\x80\x80"), "\x80\x80\x80\x80.");
+    EXPECT_EQ(WithFinalPeriod("a\x80"), "a\x80.");  // a lone continuation byte, 0x80 > 0x2E
+    EXPECT_EQ(WithFinalPeriod("\x80\x80\x80\x80"), "\x80\x80\x80\x80.");
 }
 
 }  // namespace
-}  // namespace quadroots::solver
+}  // namespace quadroots::text

@@ -1,4 +1,4 @@
-#include "app/display_check.h"
+#include "app/display_server_probe.h"
 
 #include <xcb/xcb.h>
 
@@ -16,7 +16,7 @@ std::string_view Variable(const char* name)
 
 }  // namespace
 
-bool DisplayAvailable()
+bool DisplayServerReachable()
 {
     const std::string_view platform = Variable("QT_QPA_PLATFORM");
     if (!platform.empty() && !platform.starts_with("xcb")) {
@@ -34,7 +34,7 @@ bool DisplayAvailable()
     return connected;
 }
 
-std::string NoDisplayMessage()
+std::string NoDisplayServerMessage()
 {
     return "quadroots: no display can be opened (DISPLAY is not set, or its X server cannot be reached); "
            "quadroots-cli computes the roots without one, for example: quadroots-cli 1 -3 2";

@@ -1,10 +1,10 @@
-#include "ui/push_button.h"
+#include "ui/enter_pressed_button.h"
 
 #include <QKeyEvent>
 
 namespace quadroots::ui {
 
-PushButton::PushButton(QWidget* parent, const QRect& geometry, const QString& caption) : QPushButton(caption, parent)
+EnterPressedButton::EnterPressedButton(QWidget* parent, const QRect& geometry, const QString& caption) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
     setDefault(false);
@@ -12,7 +12,7 @@ PushButton::PushButton(QWidget* parent, const QRect& geometry, const QString& ca
     setGeometry(geometry);
 }
 
-void PushButton::keyPressEvent(QKeyEvent* event)
+void EnterPressedButton::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
         click();

@@ -9,9 +9,9 @@ namespace quadroots::app {
 // the program asks first: an X server named by DISPLAY that accepts a
 // connection, or a platform the user chose (QT_QPA_PLATFORM other than xcb,
 // or a Wayland session), which Qt is left to open itself. Never fails.
-[[nodiscard]] bool DisplayAvailable();
+[[nodiscard]] bool DisplayServerReachable();
 
 // The one sentence said on standard error when there is none.
-[[nodiscard]] std::string NoDisplayMessage();
+[[nodiscard]] std::string NoDisplayServerMessage();
 
 }  // namespace quadroots::app

@@ -1,0 +1,108 @@
+#include "app/failure_display.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <dlfcn.h>
+
+#include "app/file_name.h"
+#include "app/modal_session.h"
+#include "app/startup_failure.h"
+#include "app/title.h"
+#include "solver/failures.h"
+#include "text/final_period.h"
+
+namespace quadroots::app {
+namespace {
+
+// A message box lays its text out several times while it sizes itself, which
+// for a pasted megabyte takes seconds and shows nothing anyone could read.
+// Beyond a few screenfuls the middle of the text gives way to an ellipsis;
+// its beginning and its end (where the message's own words stand) remain.
+constexpr qsizetype kLongestShownText = 2000;
+constexpr qsizetype kShownTail = 400;
+
+QString ShownText(const QString& text)
+{
+    if (text.size() <= kLongestShownText) {
+        return text;
+    }
+    return text.left(kLongestShownText - kShownTail) + QStringLiteral(" … ") + text.right(kShownTail);
+}
+
+// Where start-up failed, as an offset into the executable: the code that
+// reports it stands for the failing code, whose address unwinding has lost.
+quintptr ModuleOffset()
+{
+    Dl_info info{};
+    const auto here = reinterpret_cast<const void*>(&ModuleOffset);
+    if (::dladdr(here, &info) == 0 || info.dli_fbase == nullptr) {
+        return 0;
+    }
+    return reinterpret_cast<quintptr>(here) - reinterpret_cast<quintptr>(info.dli_fbase);
+}
+
+}  // namespace
+
+void FailureDisplay::ShowApplicationError(const std::exception_ptr& failure)
+{
+    ShowMessageBox(QStringLiteral("Application Error"),
+                   StartupFailureText(failure, FileName(ExecutablePath()), ModuleOffset()), QMessageBox::Critical);
+}
+
+void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
+{
+    // Activation arrives asynchronously: right after an earlier box, the
+    // window it reactivated may not be active yet, but it is the one to
+    // return to.
+    const QPointer<QWidget> active =
+        QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : reactivating_.data();
+    {
+        const ModalSession session(active);
+        QMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
+        box.setWindowIcon(QApplication::windowIcon());
+        openBox_ = &box;
+        if (!closedForGood_) {
+            box.exec();
+        }
+    }
+    reactivating_ = active;
+}
+
+void FailureDisplay::CloseForGood() noexcept
+{
+    closedForGood_ = true;
+    if (openBox_) {
+        openBox_->done(QMessageBox::Ok);
+    }
+}
+
+void FailureDisplay::ShowFailure(const std::exception_ptr& failure) noexcept
+{
+    try {
+        ReleaseMouseCapture();
+        try {
+            std::rethrow_exception(failure);
+        } catch (const solver::EAbort&) {
+            return;
+        } catch (const solver::Exception& exception) {
+            ShowMessageBox(title_, QString::fromStdString(text::WithFinalPeriod(exception.Message())),
+                           QMessageBox::Critical);
+        } catch (...) {
+            ShowApplicationError(failure);
+        }
+    } catch (...) {
+        // Showing the failure failed too (out of memory): nothing more can be
+        // said, and the loop goes on.
+    }
+}
+
+int FailureDisplay::ShowStartupFailure(const std::exception_ptr& failure) noexcept
+{
+    try {
+        ShowApplicationError(failure);
+    } catch (...) {
+    }
+    return 1;
+}
+
+}  // namespace quadroots::app

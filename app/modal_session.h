@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace quadroots::app {
+
+// Releases the mouse capture, if any widget holds it, so that a window shown
+// now receives the clicks. Never fails.
+void ReleaseMouseCapture() noexcept;
+
+// The program's side of a modal showing (an error box or a modal window),
+// from construction to the end of the scope, however it is left:
+// construction releases the mouse capture and disables every visible,
+// enabled top-level window except `shown`, noting which; destruction enables
+// again exactly those that still exist, then activates `reactivate` (when
+// still there and not given up with KeepActivation). The window system's
+// own activation order is not trusted: the window to return to is named.
+class ModalSession final {
+public:
+    explicit ModalSession(QWidget* reactivate, const QWidget* shown = nullptr);
+    ~ModalSession();
+    ModalSession(const ModalSession&) = delete;
+    ModalSession& operator=(const ModalSession&) = delete;
+
+    // Ends the session without activating any window: the activation has
+    // moved elsewhere meanwhile and stays there. Never fails.
+    void KeepActivation() noexcept { reactivate_ = nullptr; }
+
+private:
+    QPointer<QWidget> reactivate_;
+    std::vector<QPointer<QWidget>> disabled_;
+};
+
+}  // namespace quadroots::app

@@ -1,0 +1,72 @@
+#include "app/modal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+#include <stdexcept>
+
+namespace quadroots::app {
+namespace {
+
+// Two visible windows, one already disabled, and one hidden: a session must
+// hand back exactly the state it found, however its scope is left.
+class ModalSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (QWidget* window : {&enabled_, &disabledBefore_, &hidden_}) {
+            window->resize(100, 100);
+        }
+        enabled_.show();
+        disabledBefore_.show();
+        disabledBefore_.setEnabled(false);
+    }
+
+    QWidget enabled_;
+    QWidget disabledBefore_;
+    QWidget hidden_;
+};
+
+TEST_F(ModalSessionTest, LeftByAFailureEnablesExactlyWhatItDisabled)
+{
+    try {
+        const ModalSession session(&enabled_);
+        EXPECT_FALSE(enabled_.isEnabled());
+        throw std::runtime_error("left by a failure");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(enabled_.isEnabled());
+    EXPECT_FALSE(disabledBefore_.isEnabled());  // was not ours to enable
+    EXPECT_TRUE(hidden_.isEnabled());
+}
+
+TEST_F(ModalSessionTest, LeavesTheShownWindowAndSurvivesAWindowDestroyedMeanwhile)
+{
+    auto doomed = std::make_unique<QWidget>();
+    doomed->show();
+    QWidget shown;
+    shown.show();
+    {
+        const ModalSession session(&enabled_, &shown);
+        EXPECT_TRUE(shown.isEnabled());
+        EXPECT_FALSE(doomed->isEnabled());
+        doomed.reset();
+    }
+    EXPECT_TRUE(enabled_.isEnabled());
+    EXPECT_TRUE(shown.isEnabled());
+}
+
+TEST_F(ModalSessionTest, ReleasesTheMouseCapture)
+{
+    enabled_.grabMouse();
+    ASSERT_EQ(QWidget::mouseGrabber(), &enabled_);
+    {
+        const ModalSession session(nullptr);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace quadroots::app
