@@ -6,7 +6,7 @@ set -eu
 
 packages="
   cmake ninja-build g++ pkgconf
-  qt6-base-dev libjpeg62-turbo-dev libxcb1-dev nlohmann-json3-dev
+  qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev nlohmann-json3-dev
   fonts-liberation qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   locales help2man dpkg-dev desktop-file-utils appstream
