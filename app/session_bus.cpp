@@ -61,7 +61,7 @@ void KeepSessionBusFromAutolaunching()
     // With no address the library would run dbus-launch (in a forked child,
     // which fails) on every start. An address that no bus listens at fails
     // at once instead: connecting to /dev/null is refused.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
 }
 
 }  // namespace quadroots::app
