@@ -2,10 +2,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QIcon>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "app/title.h"
@@ -29,7 +32,14 @@ TApplication::TApplication(int& argc, char** argv)
     // The program's own loop decides when it ends, not the last window.
     setQuitOnLastWindowClosed(false);
     setApplicationName(title_);
-    setWindowIcon(QIcon(QStringLiteral(":/quadroots/mainicon.png")));
+    // Reading the icon makes Qt look through its image format plugins
+    // first: a helper does it while the windows are built, and the icon is
+    // set before the first window or box shows (SetIcon).
+    try {
+        icon_ = std::async(std::launch::async, [] { return QImage(QStringLiteral(":/quadroots/mainicon.png")); });
+    } catch (const std::system_error&) {
+        SetIcon();  // no thread to spare: read it now
+    }
     LoadToolkitTranslations();
     connect(&terminationSignals_, &TerminationSignals::received, this, &TApplication::Terminate);
     // At log-off every window answers yes; the end itself arrives as a quit.
@@ -37,6 +47,16 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() { DestroyForms(); }
+
+void TApplication::SetIcon()
+{
+    if (iconSet_) {
+        return;
+    }
+    iconSet_ = true;
+    const QImage image = icon_.valid() ? icon_.get() : QImage(QStringLiteral(":/quadroots/mainicon.png"));
+    setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
 
 void TApplication::DestroyForms()
 {
@@ -113,6 +133,7 @@ void TApplication::CompleteStartup() noexcept
 
 void TApplication::RunEventLoop()
 {
+    SetIcon();
     if (QWidget* main = MainForm()) {
         main->show();
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QString>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -73,15 +75,21 @@ public:
     [[nodiscard]] bool Terminated() const noexcept { return terminated_; }
 
     // FailureDisplay::ShowFailure. Never throws.
-    void ShowFailure(const std::exception_ptr& failure) noexcept { failureDisplay_.ShowFailure(failure); }
+    void ShowFailure(const std::exception_ptr& failure) noexcept
+    {
+        SetIconNoThrow();
+        failureDisplay_.ShowFailure(failure);
+    }
     // FailureDisplay::ShowStartupFailure: returns 1. Never throws.
     int ShowStartupFailure(const std::exception_ptr& failure) noexcept
     {
+        SetIconNoThrow();
         return failureDisplay_.ShowStartupFailure(failure);
     }
     // FailureDisplay::ShowMessageBox.
     void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
     {
+        SetIcon();
         failureDisplay_.ShowMessageBox(caption, text, icon);
     }
 
@@ -100,8 +108,19 @@ private:
     void DestroyForms();
     void LoadToolkitTranslations();
     void NotePaint(const QWidget& painted);
+    // Sets the application icon read by the helper (waiting for it), once.
+    void SetIcon();
+    void SetIconNoThrow() noexcept
+    {
+        try {
+            SetIcon();
+        } catch (...) {
+        }
+    }
 
     QString title_;
+    std::future<QImage> icon_;
+    bool iconSet_ = false;
     FailureDisplay failureDisplay_{title_};  // after title_, which it reads
     std::vector<std::unique_ptr<QWidget>> forms_;
     bool terminated_ = false;
