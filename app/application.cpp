@@ -1,14 +1,25 @@
 #include "app/application.h"
 
+#include <QAbstractEventDispatcher>
 #include <QIcon>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <system_error>
+#include <utility>
 
 #include "app/title.h"
 #include "app/toolkit_translations.h"
 
 namespace quadroots::app {
 namespace {
+
+// How long the rest of start-up waits for a desktop that does not activate
+// the new main window.
+constexpr std::chrono::milliseconds kActivationGrace{200};
 
 // The quit request, posted to the application object by RequestQuit.
 const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -21,7 +32,14 @@ TApplication::TApplication(int& argc, char** argv)
     // The program's own loop decides when it ends, not the last window.
     setQuitOnLastWindowClosed(false);
     setApplicationName(title_);
-    setWindowIcon(QIcon(QStringLiteral(":/quadroots/mainicon.png")));
+    // Reading the icon makes Qt look through its image format plugins
+    // first: a helper does it while the windows are built, and the icon is
+    // set before the first window or box shows (SetIcon).
+    try {
+        icon_ = std::async(std::launch::async, [] { return QImage(QStringLiteral(":/quadroots/mainicon.png")); });
+    } catch (const std::system_error&) {
+        SetIcon();  // no thread to spare: read it now
+    }
     LoadToolkitTranslations();
     connect(&terminationSignals_, &TerminationSignals::received, this, &TApplication::Terminate);
     // At log-off every window answers yes; the end itself arrives as a quit.
@@ -29,6 +47,16 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() { DestroyForms(); }
+
+void TApplication::SetIcon()
+{
+    if (iconSet_) {
+        return;
+    }
+    iconSet_ = true;
+    const QImage image = icon_.valid() ? icon_.get() : QImage(QStringLiteral(":/quadroots/mainicon.png"));
+    setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
 
 void TApplication::DestroyForms()
 {
@@ -60,8 +88,52 @@ void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
     forms_.push_back(std::move(form));
 }
 
+void TApplication::DeferStartup(std::function<void()> rest)
+{
+    restOfStartup_ = std::move(rest);
+    // The dispatcher tells when the loop is about to wait for more.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (mainFormShown_) {
+            CompleteStartup();
+        }
+    });
+}
+
+void TApplication::NotePaint(const QWidget& painted)
+{
+    QWidget* main = MainForm();
+    if (main == nullptr || painted.window() != main) {
+        return;
+    }
+    // The window manager activates a new window a moment after mapping it,
+    // and the focused field then paints again (caret and frame): the window
+    // has its whole first picture once it paints while active.
+    if (main->isActiveWindow()) {
+        mainFormShown_ = true;
+    } else if (!graceStarted_) {
+        graceStarted_ = true;
+        QTimer::singleShot(kActivationGrace, this, [this] { mainFormShown_ = true; });
+    }
+}
+
+void TApplication::CompleteStartup() noexcept
+{
+    if (!restOfStartup_) {
+        return;
+    }
+    disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
+    const std::function<void()> rest = std::exchange(restOfStartup_, nullptr);
+    try {
+        rest();
+    } catch (...) {
+        exitStatus_ = ShowStartupFailure(std::current_exception());
+        Terminate();
+    }
+}
+
 void TApplication::RunEventLoop()
 {
+    SetIcon();
     if (QWidget* main = MainForm()) {
         main->show();
     }
@@ -100,6 +172,9 @@ bool TApplication::event(QEvent* event)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (restOfStartup_ && !mainFormShown_ && event->type() == QEvent::Paint && receiver->isWidgetType()) {
+        NotePaint(*static_cast<QWidget*>(receiver));
+    }
     // The safety net: handlers are guarded one by one, but nothing may ever
     // unwind out of the toolkit's dispatch.
     try {
@@ -112,11 +187,17 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 int TApplication::ExitProcessing()
 {
+    // A rest of start-up that never ran (the program ended first) has no
+    // windows to build any more.
+    if (restOfStartup_) {
+        disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
+        restOfStartup_ = nullptr;
+    }
     for (const auto& form : forms_) {
         form->hide();
     }
     DestroyForms();
-    return 0;
+    return exitStatus_;
 }
 
 }  // namespace quadroots::app

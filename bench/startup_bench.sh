@@ -1,13 +1,21 @@
 #!/bin/sh
-# Start-up time (from launch to the window being mapped, as seen by another X
-# client) and peak memory of quadroots against the minimal Qt window program,
-# bare and with one line of text, all measured in the same run under Xvfb and
-# openbox.
-#   startup_bench.sh QUADROOTS MINIMAL [RUNS]
+# Start-up of quadroots against the minimal Qt window program, bare and with
+# one line of text, in one run under Xvfb and openbox: time from launch to
+# the window being mapped (viewable), to its first complete paint (its pixels
+# equal to what it shows once settled), and peak memory (/usr/bin/time's
+# maximum resident set size).
+#   startup_bench.sh QUADROOTS MINIMAL [PAIRS]
+# MINIMAL's folder must hold window_watch, the stopwatch. PAIRS (30 unless
+# given) rounds each run quadroots against the bare window, against the
+# window with text, and against itself (the control, which shows the noise),
+# alternating which of a pair goes first. Each ratio is the median of the
+# per-pair ratios, with the middle half of them (quartiles) in brackets.
 set -eu
 quadroots=$1
 minimal=$2
-runs=${3:-20}
+pairs=${3:-30}
+watch=$(dirname "$minimal")/window_watch
+main_name='Квадратное уравнение.'
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
@@ -19,34 +27,53 @@ openbox=$!
 sleep 0.5
 trap 'kill $openbox $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
-# One run: milliseconds to a visible window with the name, then peak RSS in KiB.
-measure() {
-  program=$1 name=$2 option=${3:-}
-  start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$work/rss" "$program" $option >/dev/null 2>&1 &
-  timer=$!
-  # xdotool's own --sync polls twice a second: ask in a tight loop instead.
-  until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do :; done
-  end=$(date +%s%N)
-  sleep 0.2  # let the first paint and the decode happen before reading the peak
-  pkill -TERM -f "^$program( |\$)" || true
-  wait "$timer" || true
-  echo "$(( (end - start) / 1000 )) $(cat "$work/rss" | tail -n 1)"
+# The settled contents of each window, from one run each (which also warms
+# the caches).
+"$watch" --record "$work/q.contents" "$main_name" -- "$quadroots" >/dev/null
+"$watch" --record "$work/b.contents" minimal -- "$minimal" >/dev/null
+"$watch" --record "$work/t.contents" minimal -- "$minimal" --text >/dev/null
+
+# run KIND: appends "MAPPED PAINTED RSS" (microseconds, microseconds, KiB).
+run() {
+  case $1 in
+    q) contents=q; name=$main_name; set -- "$quadroots" ;;
+    b) contents=b; name=minimal; set -- "$minimal" ;;
+    t) contents=t; name=minimal; set -- "$minimal" --text ;;
+  esac
+  times=$("$watch" --frames "$work/$contents.contents" "$name" -- /usr/bin/time -f %M -o "$work/rss" "$@")
+  echo "$times $(tail -n 1 "$work/rss")"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# pair FILE FIRST SECOND: one pair, "QUADROOTS-FIGURES REFERENCE-FIGURES".
+pair() {
+  first=$(run "$2"); second=$(run "$3")
+  if [ "$2" = q ]; then echo "$first $second"; else echo "$second $first"; fi >>"$work/$1"
+}
 
-: >"$work/q"; : >"$work/m"; : >"$work/t"
-for _ in $(seq "$runs"); do
-  measure "$minimal" '^minimal$' >>"$work/m"
-  measure "$minimal" '^minimal$' --text >>"$work/t"
-  measure "$quadroots" '^Квадратное уравнение\.$' >>"$work/q"
+: >"$work/bare"; : >"$work/text"; : >"$work/self"
+for round in $(seq "$pairs"); do
+  if [ $((round % 2)) -eq 1 ]; then
+    pair bare q b; pair text t q; pair self q q
+  else
+    pair bare b q; pair text q t; pair self q q
+  fi
 done
-q_time=$(cut -d' ' -f1 "$work/q" | median); q_rss=$(cut -d' ' -f2 "$work/q" | median)
-echo "quadroots: start-up to mapped window $(awk "BEGIN { printf \"%.1f\", $q_time / 1000 }") ms, peak memory $q_rss KiB (medians of $runs runs)"
-for reference in m:bare t:with-text; do
-  file=${reference%%:*} label=${reference#*:}
-  r_time=$(cut -d' ' -f1 "$work/$file" | median); r_rss=$(cut -d' ' -f2 "$work/$file" | median)
-  echo "minimal window ($label): $(awk "BEGIN { printf \"%.1f\", $r_time / 1000 }") ms, $r_rss KiB;" \
-       "quadroots is $(awk "BEGIN { printf \"%.2f\", $q_time / $r_time }")x the time, +$(awk "BEGIN { printf \"%.1f\", ($q_rss - $r_rss) / 1024 }") MiB"
-done
+
+# summary FILE LABEL: the ratios and the memory difference of one comparison.
+summary() {
+  awk -v label="$2" '
+    function sorted(a, n,   i, j, t) {
+      for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+    }
+    function at(a, n, q) { return a[int(q * (n - 1) + 1.5)] }
+    { n++; map[n] = $1 / $4; paint[n] = $2 / $5; rss[n] = ($3 - $6) / 1024
+      qm[n] = $1 / 1000; qp[n] = $2 / 1000; rm[n] = $4 / 1000; rp[n] = $5 / 1000 }
+    END {
+      sorted(map, n); sorted(paint, n); sorted(rss, n); sorted(qm, n); sorted(qp, n); sorted(rm, n); sorted(rp, n)
+      printf "quadroots / %s (%d pairs; medians %.1f / %.1f ms mapped, %.1f / %.1f ms painted):\n", label, n, at(qm, n, .5), at(rm, n, .5), at(qp, n, .5), at(rp, n, .5)
+      printf "  mapped %.3fx [%.3f-%.3f], first complete paint %.3fx [%.3f-%.3f], peak memory %+.2f MiB [%+.2f %+.2f]\n", at(map, n, .5), at(map, n, .25), at(map, n, .75), at(paint, n, .5), at(paint, n, .25), at(paint, n, .75), at(rss, n, .5), at(rss, n, .25), at(rss, n, .75)
+    }' "$1"
+}
+summary "$work/bare" "bare minimal window"
+summary "$work/text" "minimal window with text"
+summary "$work/self" "itself (control)"

@@ -12,6 +12,7 @@
 #include "solver/solve_equation.h"
 #include "ui/fonts.h"
 #include "ui/label_result_view.h"
+#include "ui/startup_preload.h"
 
 namespace quadroots::ui {
 
@@ -31,6 +32,9 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint)
 {
+    // The labels measure their texts as they are made, with the font
+    // configuration the start-up helper is loading.
+    StartupPreload::AwaitFonts();
     setWindowTitle(QStringLiteral("Квадратное уравнение."));
     setFont(WindowFont());
     // Not resizable: the client area is fixed (and grows with the scale);
@@ -106,14 +110,18 @@ void TForm1::SetAboutAndHelpForms(app::ModalForm* about, app::ModalForm* help)
 
 void TForm1::Button3Click()
 {
-    if (aboutForm_ != nullptr) {
+    // The About window is built at the loop's first idle moment; asked for
+    // before that, it is built now.
+    app::Application().CompleteStartup();
+    if (aboutForm_ != nullptr && !app::Application().Terminated()) {
         (void)aboutForm_->ShowModal();
     }
 }
 
 void TForm1::Button4Click()
 {
-    if (helpForm_ != nullptr) {
+    app::Application().CompleteStartup();
+    if (helpForm_ != nullptr && !app::Application().Terminated()) {
         (void)helpForm_->ShowModal();
     }
 }

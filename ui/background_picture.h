@@ -12,8 +12,9 @@ namespace quadroots::ui {
 // natural size from the top-left corner and clipped to the widget.
 //
 // Only the header is read when the widget is made (EJPEG if even that
-// fails). The picture is decoded on the first paint and kept for every later
-// one. A decoding failure is not shown from inside the paint: it is posted
+// fails). The picture is decoded on the first paint (or taken from the
+// start-up helper, which decoded it meanwhile) and kept, in the format of
+// the window's backing store, for every later one. A decoding failure is not shown from inside the paint: it is posted
 // to the failure display, shown right after, and the widget paints without
 // the picture from then on.
 class BackgroundPicture final : public QWidget {
@@ -32,6 +33,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The decoded picture in RGB32: the one the start-up helper made, or
+    // decoded now. Raises EJPEG.
+    [[nodiscard]] QImage Decoded() const;
+
     QByteArray jpeg_;
     JpegHeader header_;
     QImage picture_;

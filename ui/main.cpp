@@ -3,11 +3,13 @@
 
 #include "app/application.h"
 #include "app/display_server_probe.h"
+#include "app/session_bus.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/startup_preload.h"
 
 int main(int argc, char** argv)
 {
@@ -18,12 +20,18 @@ int main(int argc, char** argv)
     }
     solver::ResetFloatEnvironment();
     solver::ReadNumberSettings();
+    app::KeepSessionBusFromAutolaunching();
+    const ui::StartupPreload preload;  // fonts and the picture, alongside the toolkit's set-up
     app::TApplication application(argc, argv);
     try {
         auto& main = application.CreateForm<ui::TForm1>();
-        auto& about = application.CreateForm<ui::TForm2>(&main);
-        auto& help = application.CreateForm<ui::TForm3>(&main);
-        main.SetAboutAndHelpForms(&about, &help);
+        // The About and help windows, hidden until asked for, are built once
+        // the main window has shown itself.
+        application.DeferStartup([&application, &main] {
+            auto& about = application.CreateForm<ui::TForm2>(&main);
+            auto& help = application.CreateForm<ui::TForm3>(&main);
+            main.SetAboutAndHelpForms(&about, &help);
+        });
     } catch (...) {
         return application.ShowStartupFailure(std::current_exception());
     }

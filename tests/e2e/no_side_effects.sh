@@ -8,7 +8,10 @@ program=$1
 . "$(dirname "$0")/xsession.sh"
 trace="$work/trace"
 
-strace -f -qq -e trace=openat,open,creat,mkdir,rename,unlink,unlinkat,truncate,socket,connect -o "$trace" \
+# One file per thread (-ff): with threads calling at once, a single trace
+# splits calls into "unfinished" and "resumed" halves that the checks below
+# could not read.
+strace -f -ff -qq -e trace=openat,open,creat,mkdir,rename,unlink,unlinkat,truncate,socket,connect -o "$trace.thread" \
   "$program" >"$work/program.log" 2>&1 &
 tracer=$!
 window=$(find_main_window) || fail "the main window did not appear"
@@ -24,6 +27,7 @@ xdotool windowactivate --sync "$window" key alt+F4
 status=0
 wait "$tracer" || status=$?
 [ "$status" -eq 0 ] || fail "the traced run ended with status $status"
+cat "$trace".thread.* >"$trace"
 
 # Files: nothing opened for writing or created, nothing renamed or removed.
 # (/dev/null is where a child of the D-Bus library sends its output.)
