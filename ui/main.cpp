@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/display_server_probe.h"
+#include "app/termination_signals.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
 #include "ui/Unit1.h"
@@ -12,6 +13,10 @@
 int main(int argc, char** argv)
 {
     using namespace quadroots;
+    app::CatchTerminationSignals();
+    if (app::TerminationSignalReceived()) {
+        return 0;
+    }
     if (!app::DisplayServerReachable()) {
         std::fputs((app::NoDisplayServerMessage() + "\n").c_str(), stderr);
         return 1;
