@@ -1,8 +1,12 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app/application.h"
 #include "app/display_server_probe.h"
+#include "app/platform_start_guard.h"
 #include "app/termination_signals.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
@@ -17,13 +21,17 @@ int main(int argc, char** argv)
     if (app::TerminationSignalReceived()) {
         return 0;
     }
-    if (!app::DisplayServerReachable()) {
+    const std::optional<std::string> platform = app::ChoosePlatform(argc, argv);
+    if (!platform) {
         std::fputs((app::NoDisplayServerMessage() + "\n").c_str(), stderr);
         return 1;
     }
+    ::setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
     solver::ResetFloatEnvironment();
     solver::ReadNumberSettings();
+    app::PlatformStartGuard platformStart;
     app::TApplication application(argc, argv);
+    platformStart.Release();
     try {
         auto& main = application.CreateForm<ui::TForm1>();
         auto& about = application.CreateForm<ui::TForm2>(&main);
