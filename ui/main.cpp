@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/display_server_probe.h"
 #include "app/platform_start_guard.h"
+#include "app/runtime_directory.h"
 #include "app/termination_signals.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     if (app::TerminationSignalReceived()) {
         return 0;
     }
+    app::ForgetMissingRuntimeDirectory();
     const std::optional<std::string> platform = app::ChoosePlatform(argc, argv);
     if (!platform) {
         std::fputs((app::NoDisplayServerMessage() + "\n").c_str(), stderr);
