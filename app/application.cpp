@@ -134,7 +134,12 @@ void TApplication::CompleteStartup() noexcept
 void TApplication::RunEventLoop()
 {
     SetIcon();
-    if (QWidget* main = MainForm()) {
+    // A signal that came while the windows were being made ends the run
+    // before any of them is shown.
+    if (TerminationSignalReceived()) {
+        Terminate();
+    }
+    if (QWidget* main = MainForm(); main != nullptr && !terminated_) {
         main->show();
     }
     while (!terminated_) {

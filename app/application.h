@@ -61,7 +61,8 @@ public:
 
     // Shows the main window and runs DispatchNextMessage until the
     // terminated flag is set; a failure escaping a step is shown and the
-    // loop goes on.
+    // loop goes on. After a termination signal it returns at once, showing
+    // nothing.
     void RunEventLoop();
     // One step: handles what is waiting, or blocks until something arrives
     // (never polls). Modal loops run the same step.

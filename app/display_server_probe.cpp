@@ -1,8 +1,12 @@
 #include "app/display_server_probe.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace quadroots::app {
@@ -14,30 +18,116 @@ std::string_view Variable(const char* name)
     return value != nullptr ? value : "";
 }
 
-}  // namespace
-
-bool DisplayServerReachable()
+// The value of one of Qt's options ("-platform xcb", or "--platform xcb"),
+// empty when it is not given.
+std::string_view Option(int argc, const char* const* argv, std::string_view name)
 {
-    const std::string_view platform = Variable("QT_QPA_PLATFORM");
-    if (!platform.empty() && !platform.starts_with("xcb")) {
-        return true;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) {
+            argument.remove_prefix(1);
+        }
+        if (argument.size() == name.size() + 1 && argument[0] == '-' && argument.substr(1) == name) {
+            return argv[i + 1];
+        }
     }
-    if (platform.empty() && !Variable("WAYLAND_DISPLAY").empty()) {
-        return true;
-    }
-    if (Variable("DISPLAY").empty()) {
+    return {};
+}
+
+bool XServerReachable(std::string_view display)
+{
+    if (display.empty()) {
         return false;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const std::string name(display);
+    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
     const bool connected = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return connected;
 }
 
+// Where the Wayland client library would connect: WAYLAND_DISPLAY
+// ("wayland-0" when unset) inside XDG_RUNTIME_DIR, or itself when absolute.
+// Probed by hand so that the library's own complaints (printed straight to
+// standard error) never come before the sentence.
+bool WaylandCompositorReachable()
+{
+    if (!Variable("WAYLAND_SOCKET").empty()) {
+        return true;  // a connection handed over by whoever started us
+    }
+    std::string path(Variable("WAYLAND_DISPLAY"));
+    if (path.empty()) {
+        path = "wayland-0";
+    }
+    if (path.front() != '/') {
+        const std::string_view runtime = Variable("XDG_RUNTIME_DIR");
+        if (runtime.empty()) {
+            return false;
+        }
+        path = std::string(runtime) + "/" + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return connected;
+}
+
+// Whether the platform named in a Qt platform string ("xcb",
+// "wayland:option", "offscreen") can be opened as far as can be told before
+// Qt tries: the display servers are probed, other platforms are taken on
+// trust.
+bool Reachable(std::string_view platform, std::string_view display)
+{
+    const std::string_view name = platform.substr(0, platform.find(':'));
+    if (name == "xcb") {
+        return XServerReachable(display);
+    }
+    if (name.starts_with("wayland")) {
+        return WaylandCompositorReachable();
+    }
+    return !name.empty();
+}
+
+}  // namespace
+
+std::optional<std::string> ChoosePlatform(int argc, const char* const* argv)
+{
+    std::string_view display = Option(argc, argv, "display");
+    if (display.empty()) {
+        display = Variable("DISPLAY");
+    }
+    std::string_view named = Option(argc, argv, "platform");
+    if (named.empty()) {
+        named = Variable("QT_QPA_PLATFORM");
+    }
+    if (named.empty()) {
+        named = "xcb;wayland";
+    }
+    while (!named.empty()) {
+        const std::size_t end = named.find(';');
+        const std::string_view platform = named.substr(0, end);
+        if (Reachable(platform, display)) {
+            return std::string(platform);
+        }
+        named = end == std::string_view::npos ? std::string_view() : named.substr(end + 1);
+    }
+    return std::nullopt;
+}
+
 std::string NoDisplayServerMessage()
 {
-    return "quadroots: no display can be opened (DISPLAY is not set, or its X server cannot be reached); "
-           "quadroots-cli computes the roots without one, for example: quadroots-cli 1 -3 2";
+    return "quadroots: no display can be opened (no X server or Wayland compositor can be reached, or the "
+           "platform asked for is not available); quadroots-cli computes the roots without one, for example: "
+           "quadroots-cli 1 -3 2";
 }
 
 }  // namespace quadroots::app

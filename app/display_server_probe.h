@@ -1,17 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quadroots::app {
 
-// Whether the GUI toolkit will find a display to open. Without one Qt aborts
-// the process (and dumps core) from inside QApplication's constructor, so
-// the program asks first: an X server named by DISPLAY that accepts a
-// connection, or a platform the user chose (QT_QPA_PLATFORM other than xcb,
-// or a Wayland session), which Qt is left to open itself. Never fails.
-[[nodiscard]] bool DisplayServerReachable();
+// The windowing platform to start Qt on, chosen before Qt is, because Qt
+// aborts the process (status 134, a core dump) when the platform it tries
+// cannot be opened. Reads Qt's own options -platform NAME and -display NAME
+// from the command line (leaving them there for Qt) and the variables
+// QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, WAYLAND_SOCKET and
+// XDG_RUNTIME_DIR.
+//
+// A platform the user names (the option first, then the variable; a list
+// "a;b" is tried in order) is used when it can be reached: xcb when its X
+// server accepts a connection, wayland (and wayland-egl and the like) when
+// its compositor's socket does; any other name is left to Qt to open (a
+// PlatformStartGuard then turns its failure into the sentence). Without one,
+// xcb when an X server is reachable, since the window's fixed positions need
+// it, otherwise wayland when a compositor is. Returns the platform's name as
+// Qt takes it, or nothing when none of them can be reached. Never fails.
+[[nodiscard]] std::optional<std::string> ChoosePlatform(int argc, const char* const* argv);
 
-// The one sentence said on standard error when there is none.
+// The one sentence said on standard error when no platform can be opened.
 [[nodiscard]] std::string NoDisplayServerMessage();
 
 }  // namespace quadroots::app

@@ -28,6 +28,12 @@ std::string_view NumericLocaleName()
     return "C";
 }
 
+// The characters the number syntax gives a meaning of its own: the blank,
+// the signs, the digits and the exponent letters. As the separator any of
+// them would make texts ambiguous ("e" would write 0.5 as 0e5 and read 1e1
+// as 1.1), so a setting that names one is refused like a longer one.
+constexpr std::string_view kSyntaxCharacters = " +-0123456789eE";
+
 }  // namespace
 
 std::string_view DecimalSeparator() noexcept { return Separator(); }
@@ -35,7 +41,9 @@ std::string_view DecimalSeparator() noexcept { return Separator(); }
 std::string SeparatorFromSetting(std::string_view setting)
 {
     const auto character = text::DecodeUtf8(setting, text::Utf8Check::kStrict);
-    return character && character->length == setting.size() ? std::string(setting) : std::string(".");
+    const bool single = character && character->length == setting.size();
+    const bool usedBySyntax = setting.size() == 1 && kSyntaxCharacters.find(setting[0]) != std::string_view::npos;
+    return single && !usedBySyntax ? std::string(setting) : std::string(".");
 }
 
 void ReadNumberSettings()

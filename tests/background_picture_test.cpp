@@ -27,6 +27,22 @@ QByteArray WithMissingQuantTable()
     return jpeg;
 }
 
+// The embedded picture with the frame's height and width forged: a 33 KB
+// file claiming a picture far larger than its data.
+QByteArray WithForgedSize(int width, int height)
+{
+    QByteArray jpeg = BackgroundPicture::EmbeddedJpeg();
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    if (sof >= 0) {
+        const qsizetype at = sof + 2 + 2 + 1;  // marker, length, precision
+        jpeg[at] = static_cast<char>(height >> 8);
+        jpeg[at + 1] = static_cast<char>(height & 0xff);
+        jpeg[at + 2] = static_cast<char>(width >> 8);
+        jpeg[at + 3] = static_cast<char>(width & 0xff);
+    }
+    return jpeg;
+}
+
 TEST(EmbeddedPicture, BaselineThreeComponentsWithExif)
 {
     const QByteArray jpeg = BackgroundPicture::EmbeddedJpeg();
@@ -66,6 +82,10 @@ TEST(JpegDecoder, FatalErrorsBecomeEJPEGWithTheDecoderCode)
         {"not_a_jpeg", QByteArray("GIF89a..."), true, JERR_NO_SOI},
         {"empty", QByteArray(), true, JERR_INPUT_EMPTY},
         {"missing_quant_table", WithMissingQuantTable(), false, JERR_NO_QUANT_TABLE},
+        // Refused before anything of the decoded size is allocated: 12.9 GB
+        // of pixels, and one just past the limit (4097 x 4096).
+        {"forged_65500_by_65500", WithForgedSize(65500, 65500), false, JERR_IMAGE_TOO_BIG},
+        {"one_row_past_the_limit", WithForgedSize(4096, 4097), false, JERR_IMAGE_TOO_BIG},
     };
     for (const auto& row : rows) {
         const std::string expected = "JPEG error #" + std::to_string(row.code);
@@ -82,6 +102,14 @@ TEST(JpegDecoder, FatalErrorsBecomeEJPEGWithTheDecoderCode)
             EXPECT_EQ(failure.ClassName(), "EJPEG");
         }
     }
+}
+
+TEST(JpegDecoder, PictureOfTheLargestSizeIsDecoded)
+{
+    // Its data ends long before its rows do: the rest is filled in, with a
+    // warning only.
+    const QImage picture = DecodeJpeg(JpegBytes(WithForgedSize(4096, 4096)));
+    EXPECT_EQ(picture.size(), QSize(4096, 4096));
 }
 
 TEST(JpegDecoder, TruncatedDataIsOnlyAWarning)

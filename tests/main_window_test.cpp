@@ -77,7 +77,8 @@ TEST_F(MainWindow, LayoutAsStored)
     EXPECT_EQ(form_->Label1->font().pixelSize(), 19);
     EXPECT_TRUE(form_->Label1->font().italic());
     EXPECT_EQ(form_->Label7->font().pixelSize(), 11);
-    EXPECT_EQ(form_->Edit1->maxLength(), std::numeric_limits<int>::max());
+    // No length limit short of what keeps the window responsive.
+    EXPECT_EQ(form_->Edit1->maxLength(), CoefficientEdit::kLongestText);
     EXPECT_FALSE(form_->Button1->isDefault());
     EXPECT_FALSE(form_->Button1->autoDefault());
     // Painting order: the picture under every label.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "solver/format_number.h"
+#include "solver/parse_number.h"
 #include "support/numeric_locale.h"
 
 namespace quadroots::solver {
@@ -92,6 +94,17 @@ TEST_F(LocaleVariables, TwoByteSeparatorIsOneCharacter)
     EXPECT_EQ(DecimalSeparator(), "\u066b");
 }
 
+// With "e" as the separator, 0.5 would be written 0e5 and 1e1 read as 1.1.
+TEST_F(LocaleVariables, ExponentLetterAsSeparatorFallsBackToPoint)
+{
+    Set("LC_ALL", testing::kLetterESeparatorLocale);
+    ReadNumberSettings();
+    EXPECT_EQ(DecimalSeparator(), ".");
+    EXPECT_EQ(FormatNumber(0.5), "0.5");
+    EXPECT_EQ(ParseNumber("1e1"), 10.0);
+    EXPECT_EQ(ParseNumber("2.5"), 2.5);
+}
+
 TEST_F(LocaleVariables, ProcessLocaleIsNotChanged)
 {
     Set("LC_ALL", testing::kCommaLocale);
@@ -118,6 +131,15 @@ TEST(SeparatorFromSetting, OneCharacterOrPoint)
         {"lone_continuation_byte", "\x80", "."},
         {"overlong_encoding_of_point", "\xc0\xae", "."},
         {"surrogate", "\xed\xa0\x80", "."},
+        // A character the number syntax already uses would make texts
+        // ambiguous: 0.5 written as 0e5, 0-5 or 015.
+        {"exponent_letter_lower", "e", "."},
+        {"exponent_letter_upper", "E", "."},
+        {"minus_sign", "-", "."},
+        {"plus_sign", "+", "."},
+        {"blank", " ", "."},
+        {"digit_zero", "0", "."},
+        {"digit_nine", "9", "."},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(SeparatorFromSetting(row.setting), row.separator) << row.name;

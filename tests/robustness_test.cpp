@@ -2,9 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -102,6 +109,173 @@ TEST(Robustness, MegabytePastedIntoAFieldGetsItsErrorBox)
     form.Edit3->setText(QStringLiteral("2"));
     form.Button1->click();
     EXPECT_EQ(form.Label1->text(), QStringLiteral("X1= 2   X2= 1"));
+}
+
+// A window with the focus in the a field, for pasting into it.
+class PastingIntoAField : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form_.show();
+        QApplication::setActiveWindow(&form_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        form_.Edit1->setFocus(Qt::MouseFocusReason);
+    }
+    void Paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(form_.Edit1, Qt::Key_V, Qt::ControlModifier);
+    }
+    void PasteOverAll(const QString& text)
+    {
+        QTest::keyClick(form_.Edit1, Qt::Key_A, Qt::ControlModifier);
+        Paste(text);
+    }
+    void ReplaceAllBy(Qt::Key key)
+    {
+        QTest::keyClick(form_.Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form_.Edit1, key);
+    }
+
+    testing::ScopedNumericLocale locale_{testing::kPointLocale};
+    TForm1 form_;
+};
+
+TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
+{
+    const QString megabyte(1 << 20, u'7');
+    constexpr int kCycles = 15;
+    long afterFirst = 0;
+    for (int cycle = 0; cycle <= kCycles; ++cycle) {
+        PasteOverAll(megabyte);
+        ASSERT_EQ(form_.Edit1->text().size(), megabyte.size());
+        ReplaceAllBy(Qt::Key_1);
+        ASSERT_EQ(form_.Edit1->text(), QStringLiteral("1"));
+        QCoreApplication::processEvents();
+        if (cycle == 0) {
+            afterFirst = ResidentKiB();
+        }
+    }
+    const long atEnd = ResidentKiB();
+    std::printf("resident memory after 1 cycle of a 1 MiB paste and its replacement: %ld KiB; after %d more: %ld KiB "
+                "(%+ld KiB)\n",
+                afterFirst, kCycles, atEnd, atEnd - afterFirst);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(atEnd - afterFirst, 10 * 1024) << "memory grows with every paste";
+#endif
+}
+
+TEST_F(PastingIntoAField, OrdinaryEditsKeepTheirUndo)
+{
+    QTest::keyClicks(form_.Edit1, QStringLiteral("12"));
+    Paste(QStringLiteral("345"));
+    ASSERT_EQ(form_.Edit1->text(), QStringLiteral("12345"));
+    QCoreApplication::processEvents();
+    QTest::keyClick(form_.Edit1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form_.Edit1->text(), QStringLiteral("12"));
+    QTest::keyClick(form_.Edit1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form_.Edit1->text(), QString());
+}
+
+TEST_F(PastingIntoAField, DroppingALargeTextsUndoKeepsTheCaretAndTheSelection)
+{
+    Paste(QString(1 << 20, u'7'));
+    form_.Edit1->setCursorPosition(100);
+    QTest::keyClick(form_.Edit1, Qt::Key_2);
+    QCoreApplication::processEvents();  // the undo of a text this large is dropped now
+    EXPECT_FALSE(form_.Edit1->isUndoAvailable());
+    EXPECT_EQ(form_.Edit1->cursorPosition(), 101);
+    EXPECT_FALSE(form_.Edit1->hasSelectedText());
+
+    QTest::keyClick(form_.Edit1, Qt::Key_3);
+    form_.Edit1->setSelection(20, -4);  // selected backwards, the caret at its start
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form_.Edit1->isUndoAvailable());
+    EXPECT_EQ(form_.Edit1->selectionStart(), 16);
+    EXPECT_EQ(form_.Edit1->selectedText().size(), 4);
+    EXPECT_EQ(form_.Edit1->cursorPosition(), 16);
+    EXPECT_EQ(form_.Edit1->text().size(), (1 << 20) + 2);
+}
+
+// Every way a long text comes in is cut at the field's limit, without the
+// toolkit's own cut (which takes minutes for a few megabytes).
+TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
+{
+    const QString tooLong(CoefficientEdit::kLongestText + 1000, u'7');
+    const struct {
+        const char* name;
+        std::function<void(CoefficientEdit*)> bringIn;
+    } ways[] = {
+        {"Ctrl+V", [](CoefficientEdit* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](CoefficientEdit* edit) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"context menu",
+         [](CoefficientEdit* edit) {
+             QTimer::singleShot(0, edit, [edit] {
+                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 // The paste item is the one after cut and copy.
+                 const auto items = menu->actions();
+                 const auto paste = std::find_if(items.begin(), items.end(), [](QAction* item) {
+                     return item->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText));
+                 });
+                 ASSERT_NE(paste, items.end());
+                 (*paste)->trigger();
+                 menu->close();
+             });
+             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(edit, &event);
+             QTest::qWait(50);
+         }},
+        {"drop",
+         [&tooLong](CoefficientEdit* edit) {
+             QMimeData data;
+             data.setText(tooLong);
+             // A drop reaches a widget only after the drag entered it.
+             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(edit, &enter);
+             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(edit, &drop);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        form_.Edit1->setText(QStringLiteral("12"));
+        form_.Edit1->setCursorPosition(1);
+        QApplication::clipboard()->setText(tooLong);
+        QElapsedTimer clock;
+        clock.start();
+        way.bringIn(form_.Edit1);
+        QCoreApplication::processEvents();
+        std::printf("%s: %lld ms\n", way.name, static_cast<long long>(clock.elapsed()));
+        const QString text = form_.Edit1->text();
+        ASSERT_EQ(text.size(), CoefficientEdit::kLongestText);
+        EXPECT_EQ(text.count(u'7'), CoefficientEdit::kLongestText - 2) << "the typed digits are kept";
+    }
+}
+
+TEST_F(PastingIntoAField, TenMegabytePasteLeavesTheWindowResponsive)
+{
+    const long before = ResidentKiB();
+    QElapsedTimer clock;
+    clock.start();
+    Paste(QString(10 << 20, u'7'));
+    QCoreApplication::processEvents();
+    const qint64 pasted = clock.elapsed();
+    form_.Edit2->setText(QStringLiteral("1"));
+    form_.Edit3->setText(QStringLiteral("1"));
+    const auto boxes = testing::AnswerBoxesDuring([&] { form_.Button1->click(); });
+    const qint64 answered = clock.elapsed();
+    const long after = ResidentKiB();
+    std::printf("10 MiB paste: the loop idle again after %lld ms, the error box answered after %lld ms; resident "
+                "memory %ld KiB before, %ld KiB after (%+ld KiB)\n",
+                static_cast<long long>(pasted), static_cast<long long>(answered), before, after, after - before);
+    // The field keeps what fits; the rest of the paste is cut.
+    EXPECT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("777' is not a valid floating point value.")));
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(after - before, 256 * 1024) << "a paste costs far more than its text";
+#endif
 }
 
 }  // namespace

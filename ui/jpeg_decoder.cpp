@@ -1,6 +1,7 @@
 #include "ui/jpeg_decoder.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -86,6 +87,12 @@ JpegHeader ReadJpegHeader(std::span<const std::byte> jpeg)
 QImage DecodeJpeg(std::span<const std::byte> jpeg)
 {
     const JpegHeader header = ReadJpegHeader(jpeg);
+    // The header alone says how much will be allocated: a few bytes of a
+    // forged frame can claim 65500 x 65500 pixels (12.9 GB), so the size is
+    // checked before anything of it is allocated.
+    if (static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.height) > kLargestJpegPixels) {
+        RaiseJpegError(JERR_IMAGE_TOO_BIG);
+    }
     QImage rgb(header.width, header.height, QImage::Format_RGB888);
     if (rgb.isNull()) {
         throw EJPEG("JPEG error #" + std::to_string(JERR_OUT_OF_MEMORY));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "solver/failures.h"
@@ -33,11 +34,17 @@ struct JpegHeader {
 // just tables). Raises EJPEG on a fatal decoder error; warnings are ignored.
 [[nodiscard]] JpegHeader ReadJpegHeader(std::span<const std::byte> jpeg);
 
+// The largest picture DecodeJpeg accepts: 4096 x 4096 pixels (48 MiB of
+// RGB); the background picture has 850 x 531.
+inline constexpr std::uint64_t kLargestJpegPixels = std::uint64_t{4096} * 4096;
+
 // Decodes an in-memory JPEG with libjpeg: scale 1/1, RGB output,
 // floating-point inverse DCT, fancy upsampling and block smoothing on, no
 // colour quantization, output gamma 1.0. Markers such as Exif are skipped,
-// so no orientation is applied. Raises EJPEG on a fatal decoder error;
-// warnings are ignored. libjpeg's error exit never unwinds through its C
+// so no orientation is applied. Raises EJPEG on a fatal decoder error, and
+// with libjpeg's code JERR_IMAGE_TOO_BIG, before anything is decoded, for a
+// picture of more than kLargestJpegPixels pixels; warnings are ignored.
+// libjpeg's error exit never unwinds through its C
 // frames: it jumps back to the decoding call, which then throws.
 [[nodiscard]] QImage DecodeJpeg(std::span<const std::byte> jpeg);
 

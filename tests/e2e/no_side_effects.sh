@@ -45,3 +45,22 @@ connected=$(grep -E 'connect\(' "$trace" | grep -v ' = -1 ' | grep -v 'X11-unix'
 [ -z "$connected" ] || fail "connections other than the display:
 $connected"
 echo "ok: no network socket; the one connection made is the display's ($(grep -c 'X11-unix' "$trace") connects)"
+
+# A runtime folder named in the environment that does not exist is not
+# created (Qt would make it, whatever the path). Qt's own fallback, a
+# folder in TMPDIR, stands ready here so that any folder made shows.
+mkdir -p "$work/tmp"
+mkdir -m 700 "$work/tmp/runtime-$(id -un)"
+XDG_RUNTIME_DIR="$work/missing-runtime" TMPDIR="$work/tmp" \
+  strace -f -qq -e trace=mkdir,mkdirat -o "$work/trace.runtime" "$program" >"$work/runtime.log" 2>&1 &
+tracer=$!
+find_main_window >/dev/null || fail "the main window did not appear with a missing runtime folder"
+kill -TERM "$(pgrep -P "$tracer" | head -n 1)"
+status=0
+wait "$tracer" || status=$?
+[ "$status" -eq 0 ] || fail "the run with a missing runtime folder ended with status $status"
+[ ! -e "$work/missing-runtime" ] || fail "the missing runtime folder was created"
+made=$(grep -E 'mkdir' "$work/trace.runtime" | grep -v ' = -1 ' || true)
+[ -z "$made" ] || fail "folders created:
+$made"
+echo "ok: a missing XDG_RUNTIME_DIR is not created, nor any other folder"

@@ -37,10 +37,11 @@ private:
     std::optional<std::string> saved_;
 };
 
-// Locales the fixture makes: a comma, a point, and a separator of two UTF-8
-// bytes (U+066B ARABIC DECIMAL SEPARATOR).
+// Locales the fixture makes: a comma, a point, a separator of two UTF-8
+// bytes (U+066B ARABIC DECIMAL SEPARATOR), and the letter "e" as separator.
 inline constexpr const char* kCommaLocale = "ru_RU.UTF-8";
 inline constexpr const char* kPointLocale = "en_US.UTF-8";
 inline constexpr const char* kArabicSeparatorLocale = "xx_XX.UTF-8";
+inline constexpr const char* kLetterESeparatorLocale = "xe_XX.UTF-8";
 
 }  // namespace quadroots::testing
