@@ -4,6 +4,8 @@
 #   check_package.sh BUILD-DIR
 set -eu
 build=$1
+. "$(dirname "$0")/../skip_unless_installed.sh"
+skip_unless_installed desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
