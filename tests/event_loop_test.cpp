@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "app/application.h"
 #include "solver/failures.h"
@@ -58,46 +62,53 @@ TEST_F(EventLoop, ShowsOnlyTheMainWindowAndClosingItEndsTheLoop)
     EXPECT_EQ(Application().MainForm(), nullptr);
 }
 
-TEST_F(EventLoop, ExitButtonEndsTheLoop)
+// Every way the program is told to end, each run in a loop of its own.
+struct EndingRow {
+    const char* name;
+    std::function<void(ui::TForm1&)> end;
+};
+
+std::ostream& operator<<(std::ostream& out, const EndingRow& row) { return out << row.name; }
+
+class LoopEnding : public EventLoop, public ::testing::WithParamInterface<EndingRow> {};
+
+TEST_P(LoopEnding, EndsTheLoop)
 {
-    RunLoopWith([&] { form_->Button2->click(); });
+    RunLoopWith([this] { GetParam().end(*form_); });
     EXPECT_TRUE(Application().Terminated());
 }
 
-TEST_F(EventLoop, SigtermEndsTheLoop)
-{
-    RunLoopWith([] { std::raise(SIGTERM); });
-    EXPECT_TRUE(Application().Terminated());
-}
-
-TEST_F(EventLoop, SighupEndsTheLoop)
-{
-    RunLoopWith([] { std::raise(SIGHUP); });
-    EXPECT_TRUE(Application().Terminated());
-}
-
-TEST_F(EventLoop, SigintEndsTheLoop)
-{
-    RunLoopWith([] { std::raise(SIGINT); });
-    EXPECT_TRUE(Application().Terminated());
-}
-
-TEST_F(EventLoop, SessionEndEndsTheLoop)
-{
-    RunLoopWith([] { QCoreApplication::postEvent(&Application(), new QEvent(QEvent::Quit)); });
-    EXPECT_TRUE(Application().Terminated());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LoopEnding,
+    ::testing::Values(EndingRow{"exit_button", [](ui::TForm1& form) { form.Button2->click(); }},
+                      EndingRow{"sigterm", [](ui::TForm1&) { std::raise(SIGTERM); }},
+                      EndingRow{"sighup", [](ui::TForm1&) { std::raise(SIGHUP); }},
+                      EndingRow{"sigint", [](ui::TForm1&) { std::raise(SIGINT); }},
+                      // The end of the desktop session arrives as a quit event.
+                      EndingRow{"session_end",
+                                [](ui::TForm1&) {
+                                    QCoreApplication::postEvent(&Application(), new QEvent(QEvent::Quit));
+                                }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EventLoop, QuitWhileAnErrorBoxIsUpClosesIt)
 {
-    std::vector<testing::SeenBox> boxes;
+    QString textWhenQuitArrived;
     RunLoopWith([&] {
-        QTimer::singleShot(50, [] { Application().RequestQuit(); });
+        QTimer::singleShot(50, [&] {
+            // The quit request must find the box up, or the test proves nothing.
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                textWhenQuitArrived = box->text();
+            }
+            Application().RequestQuit();
+        });
         form_->Edit1->setText(QStringLiteral("x"));
         form_->Edit2->setText(QStringLiteral("1"));
         form_->Edit3->setText(QStringLiteral("1"));
         form_->Button1->click();  // the box stays up until the quit request arrives
     });
+    EXPECT_EQ(textWhenQuitArrived.toStdString(), "'x' is not a valid floating point value.");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(Application().Terminated());
     EXPECT_TRUE(form_->isEnabled());
 }

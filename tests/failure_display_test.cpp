@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/handler_guard.h"
@@ -92,17 +94,31 @@ TEST_F(FailureDisplay, AbortShowsNothing)
     EXPECT_TRUE(window_.isEnabled());
 }
 
+// Raises from a called function, as the solver does, so that the statement
+// after the call in a handler is reachable code and its check can fail.
+void RaiseOverflowIf(bool raise)
+{
+    if (raise) {
+        throw solver::EOverflow("Floating point overflow");
+    }
+}
+
 TEST_F(FailureDisplay, GuardedHandlerFailureIsShownAndTheRestAbandoned)
 {
-    bool rest = false;
+    std::vector<std::string> steps;
     auto handler = Guarded([&] {
-        throw solver::EOverflow("Floating point overflow");
-        rest = true;  // never reached
+        steps.emplace_back("before the failure");
+        RaiseOverflowIf(!steps.empty());
+        steps.emplace_back("after the failure");
     });
-    const auto boxes = AnswerBoxesDuring(handler);
+    const auto boxes = AnswerBoxesDuring([&] {
+        handler();
+        steps.emplace_back("the caller goes on");
+    });
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow."));
-    EXPECT_FALSE(rest);
+    // What ran before the failure stays done; the rest of the handler does not run.
+    EXPECT_EQ(steps, (std::vector<std::string>{"before the failure", "the caller goes on"}));
 }
 
 TEST_F(FailureDisplay, DisabledWindowsStayDisabledAfterTheBox)

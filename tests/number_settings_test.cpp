@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "solver/format_number.h"
 #include "solver/parse_number.h"
@@ -40,59 +43,51 @@ protected:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
-TEST_F(LocaleVariables, NothingSetMeansPoint)
+// Which variable names the numeric locale: the three variables as a row sets
+// them (nullptr: unset) and the separator read from them.
+struct VariablesRow {
+    const char* name;
+    const char* lcAll;
+    const char* lcNumeric;
+    const char* lang;
+    const char* separator;
+};
+
+std::ostream& operator<<(std::ostream& out, const VariablesRow& row) { return out << row.name; }
+
+class LocaleVariablesRead : public LocaleVariables, public ::testing::WithParamInterface<VariablesRow> {};
+
+TEST_P(LocaleVariablesRead, FirstSetAndNotEmptyWins)
 {
+    const VariablesRow& row = GetParam();
+    // Read a different separator first, so that a row passes only when the
+    // read replaces it (a fallback to "." must not be the value left over).
+    Set("LC_ALL", std::string_view(row.separator) == "." ? testing::kCommaLocale : testing::kPointLocale);
     ReadNumberSettings();
-    EXPECT_EQ(DecimalSeparator(), ".");
+    ASSERT_NE(DecimalSeparator(), row.separator);
+    ::unsetenv("LC_ALL");
+
+    for (const auto& [name, value] : {std::pair{"LC_ALL", row.lcAll}, std::pair{"LC_NUMERIC", row.lcNumeric},
+                                      std::pair{"LANG", row.lang}}) {
+        if (value != nullptr) {
+            Set(name, value);
+        }
+    }
+    ReadNumberSettings();
+    EXPECT_EQ(DecimalSeparator(), row.separator);
 }
 
-TEST_F(LocaleVariables, LangAlone)
-{
-    Set("LANG", testing::kCommaLocale);
-    ReadNumberSettings();
-    EXPECT_EQ(DecimalSeparator(), ",");
-}
-
-TEST_F(LocaleVariables, NumericOverridesLang)
-{
-    Set("LANG", testing::kCommaLocale);
-    Set("LC_NUMERIC", testing::kPointLocale);
-    ReadNumberSettings();
-    EXPECT_EQ(DecimalSeparator(), ".");
-}
-
-TEST_F(LocaleVariables, AllOverridesNumeric)
-{
-    Set("LC_NUMERIC", testing::kPointLocale);
-    Set("LC_ALL", testing::kCommaLocale);
-    ReadNumberSettings();
-    EXPECT_EQ(DecimalSeparator(), ",");
-}
-
-TEST_F(LocaleVariables, EmptyVariableIsSkipped)
-{
-    Set("LC_ALL", "");
-    Set("LC_NUMERIC", testing::kCommaLocale);
-    ReadNumberSettings();
-    EXPECT_EQ(DecimalSeparator(), ",");
-}
-
-TEST_F(LocaleVariables, UnknownLocaleFallsBackToPoint)
-{
-    Set("LC_ALL", testing::kCommaLocale);
-    ReadNumberSettings();
-    ASSERT_EQ(DecimalSeparator(), ",");
-    Set("LC_ALL", "qq_QQ.UTF-8");
-    ReadNumberSettings();
-    EXPECT_EQ(DecimalSeparator(), ".");
-}
-
-TEST_F(LocaleVariables, TwoByteSeparatorIsOneCharacter)
-{
-    Set("LC_ALL", testing::kArabicSeparatorLocale);
-    ReadNumberSettings();
-    EXPECT_EQ(DecimalSeparator(), "\u066b");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LocaleVariablesRead,
+    ::testing::Values(VariablesRow{"nothing_set_means_point", nullptr, nullptr, nullptr, "."},
+                      VariablesRow{"lang_alone", nullptr, nullptr, testing::kCommaLocale, ","},
+                      VariablesRow{"numeric_overrides_lang", nullptr, testing::kPointLocale, testing::kCommaLocale, "."},
+                      VariablesRow{"all_overrides_numeric", testing::kCommaLocale, testing::kPointLocale, nullptr, ","},
+                      VariablesRow{"empty_variable_is_skipped", "", testing::kCommaLocale, nullptr, ","},
+                      VariablesRow{"unknown_locale_falls_back_to_point", "qq_QQ.UTF-8", nullptr, nullptr, "."},
+                      VariablesRow{"two_byte_separator_is_one_character", testing::kArabicSeparatorLocale, nullptr,
+                                   nullptr, "\u066b"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // With "e" as the separator, 0.5 would be written 0e5 and 1e1 read as 1.1.
 TEST_F(LocaleVariables, ExponentLetterAsSeparatorFallsBackToPoint)

@@ -6,6 +6,8 @@
 set -eu
 program=$1
 artefacts=$2
+. "$(dirname "$0")/../skip_unless_installed.sh"
+skip_unless_installed Xvfb openbox xdotool xwininfo xprop import compare
 mkdir -p "$artefacts"
 . "$(dirname "$0")/xsession.sh"
 
