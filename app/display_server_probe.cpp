@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -123,11 +124,15 @@ std::optional<std::string> ChoosePlatform(int argc, const char* const* argv)
     return std::nullopt;
 }
 
-std::string NoDisplayServerMessage()
+void SayNoDisplayServer() noexcept
 {
-    return "quadroots: no display can be opened (no X server or Wayland compositor can be reached, or the "
-           "platform asked for is not available); quadroots-cli computes the roots without one, for example: "
-           "quadroots-cli 1 -3 2";
+    // Said just before the program ends: a failed write has nowhere left to
+    // be reported.
+    (void)std::fputs("quadroots: no display can be opened (no X server or Wayland compositor can be reached, or the "
+                     "platform asked for is not available); quadroots-cli computes the roots without one, for "
+                     "example: quadroots-cli 1 -3 2\n",
+                     stderr);
+    (void)std::fflush(stderr);
 }
 
 }  // namespace quadroots::app

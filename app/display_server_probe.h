@@ -22,7 +22,7 @@ namespace quadroots::app {
 // Qt takes it, or nothing when none of them can be reached. Never fails.
 [[nodiscard]] std::optional<std::string> ChoosePlatform(int argc, const char* const* argv);
 
-// The one sentence said on standard error when no platform can be opened.
-[[nodiscard]] std::string NoDisplayServerMessage();
+// Says on standard error, in one sentence, that no platform can be opened.
+void SayNoDisplayServer() noexcept;
 
 }  // namespace quadroots::app

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,8 +26,7 @@ std::vector<HeldMessage>& Held()
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fputs((NoDisplayServerMessage() + "\n").c_str(), stderr);
-        std::fflush(stderr);
+        SayNoDisplayServer();
         std::_Exit(1);  // Qt would abort on return; nothing of the program exists yet
     }
     Held().push_back({type, context.category != nullptr ? context.category : "", text});

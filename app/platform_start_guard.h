@@ -7,10 +7,10 @@ namespace quadroots::app {
 // Spans the start of Qt's platform (the application object's construction).
 // Qt reports a platform it cannot open with a fatal message and aborts
 // (status 134, several lines of its own); while a guard lives, such a
-// message ends the process instead with NoDisplayServerMessage() on
-// standard error and status 1. Qt's other messages meanwhile are held back,
-// so that a failing start says one sentence only, and are passed on when the
-// guard is released or destroyed. One at a time. Never fails.
+// message ends the process instead with SayNoDisplayServer()'s sentence and
+// status 1. Qt's other messages meanwhile are held back, so that a failing
+// start says one sentence only, and are passed on when the guard is released
+// or destroyed. One at a time. Never fails.
 class PlatformStartGuard final {
 public:
     PlatformStartGuard();

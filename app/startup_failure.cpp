@@ -21,7 +21,7 @@ QString DemangledName(const std::type_info& type)
 
 }  // namespace
 
-QString StartupFailureText(std::exception_ptr failure, const QString& module, quintptr address)
+QString StartupFailureText(const std::exception_ptr& failure, const QString& module, quintptr address)
 {
     QString className = QStringLiteral("(unknown)");
     QString message;

@@ -13,6 +13,6 @@ namespace quadroots::app {
 // is not one of the program's kinds has no message: its text is the first
 // line followed by an empty one. <address> is eight or more upper-case hex
 // digits. Never fails.
-[[nodiscard]] QString StartupFailureText(std::exception_ptr failure, const QString& module, quintptr address);
+[[nodiscard]] QString StartupFailureText(const std::exception_ptr& failure, const QString& module, quintptr address);
 
 }  // namespace quadroots::app

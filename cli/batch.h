@@ -9,7 +9,7 @@ namespace quadroots::cli {
 // peak memory stays under 256 MiB whatever the input: the worst line holds a
 // text of nearly this size, which the parser, the solver's failure message
 // and its JSON form each hold once more.
-inline constexpr std::size_t kMaxLineLength = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxLineLength = std::size_t{16} * 1024 * 1024;
 
 enum class BatchPath {
     kFast,     // plain lines without a JSON parser, nlohmann-json for the rest

@@ -38,7 +38,7 @@ const std::string kHelp =
     "                 line as --json does; the texts carry over from line to\n"
     "                 line as the window's labels do; a malformed line, or one\n"
     "                 longer than " +
-    std::to_string(kMaxLineLength / (1024 * 1024)) +
+    std::to_string(kMaxLineLength / (std::size_t{1024} * 1024)) +
     " MiB, gets {\"error\": ...} and the exit status\n"
     "                 becomes 2\n"
     "  --             end of options (for a coefficient beginning with --)\n"

@@ -43,7 +43,7 @@ public:
     // The errno of the failed read, 0 while none has failed.
     [[nodiscard]] int Error() const noexcept { return error_; }
 
-    static constexpr std::size_t kBufferSize = 64 * 1024;
+    static constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 
 private:
     // Reads more bytes after end_; false at the end of the input, on a read

@@ -35,7 +35,7 @@ public:
 
     // Big enough that a pipe takes one buffer in a handful of writes, small
     // enough to stay in cache.
-    static constexpr std::size_t kFlushSize = 64 * 1024;
+    static constexpr std::size_t kFlushSize = std::size_t{64} * 1024;
 
 private:
     bool WriteAll(std::string_view bytes);

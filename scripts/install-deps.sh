@@ -16,11 +16,13 @@ run_packages="
   fonts-liberation qt6-translations-l10n qt6-wayland
 "
 # Testing: GoogleTest and Benchmark, the test locales, the package tools and
-# validators, and a private X session driven and looked at from outside.
+# validators, a private X session driven and looked at from outside, and the
+# format and static checks.
 test_packages="
   libgtest-dev libgmock-dev libbenchmark-dev
   locales dpkg-dev desktop-file-utils appstream lintian
   xvfb openbox xdotool x11-utils imagemagick strace
+  clang-format clang-tidy
 "
 
 case "${1:-}" in

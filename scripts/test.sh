@@ -1,14 +1,17 @@
 #!/bin/sh
 # Installs what building and testing need, then builds and runs the whole
-# test suite twice: an optimised build with warnings as errors, and a build
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# test suite twice: an optimised build with warnings as errors (benchmarks
+# included, and the format and static checks of scripts/check-style.sh), and
+# a build under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/install-deps.sh" test
 
 echo "== optimised build"
-"$root/scripts/build.sh" "$root/build/test-release" -DCMAKE_BUILD_TYPE=Release -DQUADROOTS_WERROR=ON
+"$root/scripts/build.sh" "$root/build/test-release" -DCMAKE_BUILD_TYPE=Release -DQUADROOTS_WERROR=ON \
+  -DQUADROOTS_BUILD_BENCHMARKS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+"$root/scripts/check-style.sh" "$root/build/test-release"
 ctest --test-dir "$root/build/test-release" --output-on-failure --parallel "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"

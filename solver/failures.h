@@ -33,12 +33,15 @@ private:
     std::string message_;
 };
 
+// A class name and a base cannot be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QUADROOTS_FAILURE_KIND(Kind, Base)                                              \
     class Kind : public Base {                                                          \
     public:                                                                             \
         using Base::Base;                                                               \
         [[nodiscard]] std::string_view ClassName() const noexcept override { return #Kind; } \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 QUADROOTS_FAILURE_KIND(EAbort, Exception);
 QUADROOTS_FAILURE_KIND(EConvertError, Exception);

@@ -158,23 +158,23 @@ double ParseNumber(std::string_view text)
     return ParseNumber(text, form);
 }
 
-double ParseNumber(std::string_view text, DecimalValue& form)
+double ParseNumber(std::string_view text, DecimalValue& exact)
 {
-    form = DecimalValue{};
-    if (!ReadForm(text, DecimalSeparator(), form)) {
+    exact = DecimalValue{};
+    if (!ReadForm(text, DecimalSeparator(), exact)) {
         RaiseNotANumber(text);
     }
-    if (form.IsZero()) {
-        return form.negative ? -0.0 : 0.0;
+    if (exact.IsZero()) {
+        return exact.negative ? -0.0 : 0.0;
     }
-    if (double value = 0; TryFastPath(form, value)) {
+    if (double value = 0; TryFastPath(exact, value)) {
         return value;
     }
 
     // The digits of both parts as one sequence, without leading or trailing
     // zeros: value = 0.<significant digits> x 10^leadExponent.
-    const std::string_view integer = form.integerDigits;
-    const std::string_view fraction = form.fractionDigits;
+    const std::string_view integer = exact.integerDigits;
+    const std::string_view fraction = exact.fractionDigits;
     const std::size_t total = integer.size() + fraction.size();
     auto digitAt = [&](std::size_t i) { return i < integer.size() ? integer[i] : fraction[i - integer.size()]; };
     std::size_t first = 0;
@@ -186,16 +186,16 @@ double ParseNumber(std::string_view text, DecimalValue& form)
         --last;
     }
     const std::int64_t leadExponent =
-        static_cast<std::int64_t>(integer.size()) - static_cast<std::int64_t>(first) + form.exponent;
+        static_cast<std::int64_t>(integer.size()) - static_cast<std::int64_t>(first) + exact.exponent;
     if (leadExponent >= kLeadExponentBeyondExtended) {
         RaiseNotANumber(text);
     }
     if (leadExponent <= kLeadExponentRoundsToZero) {
-        return form.negative ? -0.0 : 0.0;
+        return exact.negative ? -0.0 : 0.0;
     }
 
     thread_local std::string canonical;
-    WriteCanonical(form.negative, [&](std::size_t i) { return digitAt(first + i); }, last - first, leadExponent,
+    WriteCanonical(exact.negative, [&](std::size_t i) { return digitAt(first + i); }, last - first, leadExponent,
                    canonical);
 
     double value = 0;
@@ -205,7 +205,7 @@ double ParseNumber(std::string_view text, DecimalValue& form)
     // Out of the double's range: below it the value rounds to zero; above it
     // the extended range decides between "not a number" and overflow.
     if (leadExponent < 0) {
-        return form.negative ? -0.0 : 0.0;
+        return exact.negative ? -0.0 : 0.0;
     }
     long double extended = 0;
     if (Convert(canonical, extended) != std::errc{}) {

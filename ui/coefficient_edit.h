@@ -24,7 +24,7 @@ class CoefficientEdit final : public QLineEdit {
     Q_OBJECT
 public:
     static constexpr int kLongestText = 2 * 1024 * 1024;
-    static constexpr qsizetype kLongestUndoneText = 64 * 1024;
+    static constexpr qsizetype kLongestUndoneText = qsizetype{64} * 1024;
 
     CoefficientEdit(QWidget* parent, const QRect& geometry);
 

@@ -17,7 +17,12 @@ struct ErrorBridge {
     std::jmp_buf jump;
 };
 
-void ErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorBridge*>(info->err)->jump, 1); }
+// libjpeg's error exit must not return, and an exception may not cross its C
+// frames: the long jump back to RunDecompressor is the one way out.
+void ErrorExit(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorBridge*>(info->err)->jump, 1);  // NOLINT(cert-err52-cpp)
+}
 void IgnoreMessage(j_common_ptr, int) {}
 void NoOutput(j_common_ptr) {}
 
@@ -34,7 +39,7 @@ int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader* header, Q
     error.manager.error_exit = ErrorExit;
     error.manager.emit_message = IgnoreMessage;
     error.manager.output_message = NoOutput;
-    if (setjmp(error.jump) != 0) {
+    if (setjmp(error.jump) != 0) {  // NOLINT(cert-err52-cpp): see ErrorExit
         const int code = error.manager.msg_code;
         jpeg_destroy_decompress(&info);
         return code;

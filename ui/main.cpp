@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -27,7 +26,7 @@ int main(int argc, char** argv)
     app::ForgetMissingRuntimeDirectory();
     const std::optional<std::string> platform = app::ChoosePlatform(argc, argv);
     if (!platform) {
-        std::fputs((app::NoDisplayServerMessage() + "\n").c_str(), stderr);
+        app::SayNoDisplayServer();
         return 1;
     }
     ::setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
