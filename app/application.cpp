@@ -26,8 +26,7 @@ const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEven
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(DeriveTitle(ExecutablePath()))
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), title_(DeriveTitle(ExecutablePath()))
 {
     // The program's own loop decides when it ends, not the last window.
     setQuitOnLastWindowClosed(false);

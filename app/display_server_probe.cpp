@@ -128,10 +128,11 @@ void SayNoDisplayServer() noexcept
 {
     // Said just before the program ends: a failed write has nowhere left to
     // be reported.
-    (void)std::fputs("quadroots: no display can be opened (no X server or Wayland compositor can be reached, or the "
-                     "platform asked for is not available); quadroots-cli computes the roots without one, for "
-                     "example: quadroots-cli 1 -3 2\n",
-                     stderr);
+    (void)std::fputs(
+        "quadroots: no display can be opened (no X server or Wayland compositor can be reached, or the "
+        "platform asked for is not available); quadroots-cli computes the roots without one, for "
+        "example: quadroots-cli 1 -3 2\n",
+        stderr);
     (void)std::fflush(stderr);
 }
 

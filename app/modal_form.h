@@ -64,7 +64,7 @@ private:
 
     int modalResult_ = kModalResultNone;
     bool shownModally_ = false;
-    QSize outerSize_;      // to fit once the frame is known; empty when done
+    QSize outerSize_;       // to fit once the frame is known; empty when done
     QPoint outerPosition_;  // logical, where the frame goes back after that fit
 };
 

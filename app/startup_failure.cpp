@@ -29,7 +29,8 @@ QString StartupFailureText(const std::exception_ptr& failure, const QString& mod
     try {
         std::rethrow_exception(failure);
     } catch (const solver::Exception& exception) {
-        className = QString::fromUtf8(exception.ClassName().data(), static_cast<qsizetype>(exception.ClassName().size()));
+        className =
+            QString::fromUtf8(exception.ClassName().data(), static_cast<qsizetype>(exception.ClassName().size()));
         message = QString::fromStdString(exception.Message());
         hasMessage = true;
     } catch (const std::exception& exception) {

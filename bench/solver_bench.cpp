@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/stored_result_view.h"
 #include "solver/decimal_value.h"
 #include "solver/failures.h"
 #include "solver/fast_roots.h"
@@ -26,7 +27,6 @@
 #include "solver/integer_coefficients.h"
 #include "solver/parse_number.h"
 #include "solver/solve_equation.h"
-#include "cli/stored_result_view.h"
 
 namespace {
 
@@ -99,9 +99,9 @@ struct Equation {
 
 // Typical texts: the worked examples and school exercises typed as decimals.
 const std::vector<Equation> kTypicalEquations = {
-    {"1", "-3", "2"},     {"6", "7", "-3"},       {"2", "-4", "0"},       {"0", "2", "-4"},
-    {"1", "2", "5"},      {"1", "0", "-2"},       {"2.5", "-1e3", "0.125"}, {"1", "-3.4", "2.89"},
-    {"8", "-4.8", "0.72"}, {"1", "1.78", "0.792"}, {"10", "-7.8", "1.521"}, {"-0.5", "1.25", "3"},
+    {"1", "-3", "2"},      {"6", "7", "-3"},       {"2", "-4", "0"},         {"0", "2", "-4"},
+    {"1", "2", "5"},       {"1", "0", "-2"},       {"2.5", "-1e3", "0.125"}, {"1", "-3.4", "2.89"},
+    {"8", "-4.8", "0.72"}, {"1", "1.78", "0.792"}, {"10", "-7.8", "1.521"},  {"-0.5", "1.25", "3"},
 };
 
 void BM_SolveEquation(benchmark::State& state)

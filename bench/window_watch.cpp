@@ -122,7 +122,8 @@ std::optional<xcb_window_t> ViewableWindow(Watcher& watcher, const std::string& 
 
 std::optional<Pixels> Content(const Watcher& watcher, xcb_window_t window)
 {
-    auto geometry = Own(xcb_get_geometry_reply(watcher.connection, xcb_get_geometry(watcher.connection, window), nullptr));
+    auto geometry =
+        Own(xcb_get_geometry_reply(watcher.connection, xcb_get_geometry(watcher.connection, window), nullptr));
     if (!geometry) {
         return std::nullopt;
     }
@@ -167,8 +168,8 @@ void End(const Watcher& watcher, std::optional<xcb_window_t> window, pid_t child
     pid_t target = child;
     if (window) {
         auto reply = Own(xcb_get_property_reply(
-            watcher.connection, xcb_get_property(watcher.connection, 0, *window, watcher.netWmPid, XCB_ATOM_CARDINAL, 0, 1),
-            nullptr));
+            watcher.connection,
+            xcb_get_property(watcher.connection, 0, *window, watcher.netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
         if (reply && xcb_get_property_value_length(reply.get()) == 4) {
             target = static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(reply.get())));
         }
@@ -257,7 +258,8 @@ int main(int argc, char** argv)
 
     std::optional<Clock::time_point> painted;
     while (!painted && Clock::now() < deadline) {
-        if (auto pixels = Content(watcher, *window); pixels && std::find(settled.begin(), settled.end(), *pixels) != settled.end()) {
+        if (auto pixels = Content(watcher, *window);
+            pixels && std::find(settled.begin(), settled.end(), *pixels) != settled.end()) {
             painted = Clock::now();
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

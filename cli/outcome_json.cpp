@@ -48,8 +48,7 @@ bool OutcomeLineWriter::IsPlain(const std::string& text)
     return true;
 }
 
-void OutcomeLineWriter::Append(std::string& out, const solver::StoredResultView& view,
-                               const solver::Exception* failure)
+void OutcomeLineWriter::Append(std::string& out, const solver::StoredResultView& view, const solver::Exception* failure)
 {
     constexpr std::string_view kResult = R"({"result":")";
     constexpr std::string_view kRemark = R"(","remark":")";
@@ -60,7 +59,8 @@ void OutcomeLineWriter::Append(std::string& out, const solver::StoredResultView&
         // The common line, in one step: {"result":"...","remark":"..."}
         std::size_t at = out.size();
         out.resize(at + kResult.size() + result.size() + kRemark.size() + remark.size() + kEnd.size());
-        for (const std::string_view piece : {kResult, std::string_view(result), kRemark, std::string_view(remark), kEnd}) {
+        for (const std::string_view piece :
+             {kResult, std::string_view(result), kRemark, std::string_view(remark), kEnd}) {
             piece.copy(out.data() + at, piece.size());
             at += piece.size();
         }
@@ -79,9 +79,6 @@ void OutcomeLineWriter::Append(std::string& out, const solver::StoredResultView&
     out.append("}\n");
 }
 
-std::string ErrorJson(std::string_view problem)
-{
-    return Dump(Json{{"error", problem}});
-}
+std::string ErrorJson(std::string_view problem) { return Dump(Json{{"error", problem}}); }
 
 }  // namespace quadroots::cli

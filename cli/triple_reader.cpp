@@ -136,10 +136,7 @@ Triple Read(Iterator first, Iterator last)
 
 }  // namespace
 
-Triple ReadTriple(std::string_view line)
-{
-    return Read(line.begin(), line.end());
-}
+Triple ReadTriple(std::string_view line) { return Read(line.begin(), line.end()); }
 
 Triple ReadLongTriple(LineReader& reader, std::size_t limit)
 {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/stored_result_view.h"
 #include "solver/decimal_value.h"
 #include "solver/exact_roots.h"
 #include "solver/failures.h"
@@ -27,7 +28,6 @@
 #include "solver/integer_coefficients.h"
 #include "solver/parse_number.h"
 #include "solver/solve_equation.h"
-#include "cli/stored_result_view.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ void CheckRoundTrip(std::string_view text)
     }
     const double again = ParseNumber(FormatNumber(value));  // must not throw
     // "0" is written for both zeros, so the sign is checked on nonzero values.
-    const bool close = value == 0 ? again == 0
-                                  : std::signbit(again) == std::signbit(value) &&
-                                        std::fabs(again - value) <= 1e-14 * std::fabs(value);
+    const bool close =
+        value == 0 ? again == 0
+                   : std::signbit(again) == std::signbit(value) && std::fabs(again - value) <= 1e-14 * std::fabs(value);
     if (!close) {
         std::abort();
     }
@@ -62,7 +62,8 @@ mpz_class Big(std::int64_t n) { return mpz_class(static_cast<signed long>(n)); }
 void CheckFastAgainstExact(std::int64_t a, std::int64_t b, std::int64_t c)
 {
     if (b != 0 && c != 0) {
-        if (const std::optional<double> fast = FastLinearRoot(b, c); fast && !Same(*fast, ExactLinearRoot(Big(b), Big(c)))) {
+        if (const std::optional<double> fast = FastLinearRoot(b, c);
+            fast && !Same(*fast, ExactLinearRoot(Big(b), Big(c)))) {
             std::abort();
         }
     }
@@ -114,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t first = input.find('\n');
     const std::size_t second = first == std::string_view::npos ? first : input.find('\n', first + 1);
     const std::string_view a = input.substr(0, first);
-    const std::string_view b = first == std::string_view::npos ? std::string_view{} : input.substr(first + 1, second - first - 1);
+    const std::string_view b =
+        first == std::string_view::npos ? std::string_view{} : input.substr(first + 1, second - first - 1);
     const std::string_view c = second == std::string_view::npos ? std::string_view{} : input.substr(second + 1);
 
     CheckRoundTrip(a);

@@ -18,7 +18,10 @@ constexpr mpfr_prec_t kPrecision = 128;
 class Approximation {
 public:
     Approximation() { mpfr_init2(value_, kPrecision); }
-    explicit Approximation(const mpz_class& integer) : Approximation() { mpfr_set_z(value_, integer.get_mpz_t(), MPFR_RNDN); }
+    explicit Approximation(const mpz_class& integer) : Approximation()
+    {
+        mpfr_set_z(value_, integer.get_mpz_t(), MPFR_RNDN);
+    }
     ~Approximation() { mpfr_clear(value_); }
     Approximation(const Approximation&) = delete;
     Approximation& operator=(const Approximation&) = delete;
@@ -121,7 +124,8 @@ private:
         const unsigned long k = e < 0 ? static_cast<unsigned long>(-e) : 0;
         const auto shift = [](long bitsLeft) { return static_cast<mp_bitcnt_t>(bitsLeft); };
         const mpz_class value = ((a_ * n * n) << shift(2 * e + 2 * static_cast<long>(k))) +
-                                ((b_ * n) << shift(e + 2 * static_cast<long>(k))) + (c_ << shift(2 * static_cast<long>(k)));
+                                ((b_ * n) << shift(e + 2 * static_cast<long>(k))) +
+                                (c_ << shift(2 * static_cast<long>(k)));
         const int signValue = sgn(value);
         switch (which_) {
         case Which::kLinearRoot:
@@ -132,7 +136,8 @@ private:
             // The vertex v = -b/(2a) lies between the roots; sign(p - v) is
             // sign(a) sign(2a p + b). On each side f is monotone, of the sign
             // of a outside the roots and of -a between them.
-            const mpz_class slope = ((a_ * n) << shift(e + static_cast<long>(k) + 1)) + (b_ << shift(static_cast<long>(k)));
+            const mpz_class slope =
+                ((a_ * n) << shift(e + static_cast<long>(k) + 1)) + (b_ << shift(static_cast<long>(k)));
             const int sideOfVertex = signA_ * sgn(slope);
             if (which_ == Which::kLargerRoot) {
                 return sideOfVertex < 0 ? -1 : signA_ * signValue;

@@ -35,10 +35,10 @@ private:
 
 // A class name and a base cannot be put in parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define QUADROOTS_FAILURE_KIND(Kind, Base)                                              \
-    class Kind : public Base {                                                          \
-    public:                                                                             \
-        using Base::Base;                                                               \
+#define QUADROOTS_FAILURE_KIND(Kind, Base)                                                   \
+    class Kind : public Base {                                                               \
+    public:                                                                                  \
+        using Base::Base;                                                                    \
         [[nodiscard]] std::string_view ClassName() const noexcept override { return #Kind; } \
     }
 // NOLINTEND(bugprone-macro-parentheses)

@@ -24,7 +24,6 @@ namespace quadroots::solver {
 [[nodiscard]] std::optional<double> FastLinearRoot(std::int64_t b, std::int64_t c) noexcept;
 
 // The roots of a x^2 + b x + c = 0; a and c nonzero, b any. Never fails.
-[[nodiscard]] std::optional<QuadraticRoots> FastQuadraticRoots(std::int64_t a, std::int64_t b,
-                                                               std::int64_t c) noexcept;
+[[nodiscard]] std::optional<QuadraticRoots> FastQuadraticRoots(std::int64_t a, std::int64_t b, std::int64_t c) noexcept;
 
 }  // namespace quadroots::solver

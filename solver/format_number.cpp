@@ -31,8 +31,8 @@ struct Decimal {
 Decimal RoundTo15Digits(double magnitude)
 {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
-                                   kExactDigits - 1).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, kExactDigits - 1).ptr;
     Decimal decimal;
     decimal.digits[0] = text[0];
     for (int i = 1; i < kExactDigits; ++i) {

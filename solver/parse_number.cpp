@@ -96,8 +96,8 @@ bool ReadForm(std::string_view text, std::string_view separator, DecimalValue& f
 // leading or trailing zeros and is not empty; the value is
 // 0.<significant> x 10^leadExponent.
 template <class Digits>
-void WriteCanonical(bool negative, const Digits& significant, std::size_t count,
-                    std::int64_t leadExponent, std::string& out)
+void WriteCanonical(bool negative, const Digits& significant, std::size_t count, std::int64_t leadExponent,
+                    std::string& out)
 {
     out.clear();
     if (negative) {
@@ -195,8 +195,8 @@ double ParseNumber(std::string_view text, DecimalValue& exact)
     }
 
     thread_local std::string canonical;
-    WriteCanonical(exact.negative, [&](std::size_t i) { return digitAt(first + i); }, last - first, leadExponent,
-                   canonical);
+    WriteCanonical(
+        exact.negative, [&](std::size_t i) { return digitAt(first + i); }, last - first, leadExponent, canonical);
 
     double value = 0;
     if (Convert(canonical, value) == std::errc{}) {

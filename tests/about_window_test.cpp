@@ -173,8 +173,7 @@ TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
     bool mainStillDisabled = false;
     std::vector<testing::SeenBox> boxes;
     ShowAboutWith([&] {
-        boxes = testing::AnswerBoxesDuring(
-            app::Guarded([] { throw solver::EOverflow("Floating point overflow"); }));
+        boxes = testing::AnswerBoxesDuring(app::Guarded([] { throw solver::EOverflow("Floating point overflow"); }));
         stillModal = about_->IsShownModally() && about_->isVisible() && about_->isEnabled();
         mainStillDisabled = !main_->isEnabled();
         about_->Button1->click();

@@ -65,8 +65,8 @@ TEST(EmbeddedPicture, DecodesToAWarmPicture)
     EXPECT_EQ(picture.format(), QImage::Format_RGB888);
     const QColor topLeft = picture.pixelColor(2, 2);
     const QColor bottomRight = picture.pixelColor(847, 528);
-    EXPECT_GT(topLeft.red(), topLeft.blue() + 100);                 // orange
-    EXPECT_LT(bottomRight.lightness(), topLeft.lightness());        // darkening to brown
+    EXPECT_GT(topLeft.red(), topLeft.blue() + 100);           // orange
+    EXPECT_LT(bottomRight.lightness(), topLeft.lightness());  // darkening to brown
     EXPECT_GT(bottomRight.red(), bottomRight.blue());
 }
 

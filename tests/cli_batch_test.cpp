@@ -23,10 +23,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Dump(const Json& value)
-{
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // The batch front end as it was before it read lines through a fixed buffer:
 // std::getline, nlohmann-json's DOM parser and dump for every line. Its bytes
@@ -177,8 +174,8 @@ TEST_F(Batch, LargeSeededFileAnswersAsBefore)
     // Realistic coefficient texts, and now and then a byte changed, added or
     // dropped, so every kind of line turns up among the plain ones.
     std::mt19937_64 random(20261223);
-    const char* const texts[] = {"0", "-0", "", " ", "1", "-3", "2", "2.5", "-0.001", "1e10", "1E-300", "1e300",
-                                 "7.", ".5", ".", "x", "--5", "1,5", "\xd0\x96", "4e4933"};
+    const char* const texts[] = {"0",      "-0",    "",   " ",  "1", "-3", "2",   "2.5", "-0.001",   "1e10",
+                                 "1E-300", "1e300", "7.", ".5", ".", "x",  "--5", "1,5", "\xd0\x96", "4e4933"};
     const char interesting[] = {'"', '\\', ',', '[', ']', ' ', '\0', '\x01', '\x7f', '\x80', '\xd0', '\xff', 'e', '9'};
     std::string input;
     for (int i = 0; i < 100'000; ++i) {
@@ -219,8 +216,7 @@ TEST_F(Batch, LargeSeededFileAnswersAsBefore)
 TEST_F(Batch, LineOverTheLimitIsAnsweredWithAnErrorAndSkipped)
 {
     const std::string over = "[\"" + std::string(kMaxLineLength, '1') + "\",\"1\",\"1\"]";
-    const testing::CliRun run =
-        BatchOn("[\"0\",\"2\",\"-4\"]\n" + over + "\n[\"\",\"1\",\"1\"]\n", BatchPath::kFast);
+    const testing::CliRun run = BatchOn("[\"0\",\"2\",\"-4\"]\n" + over + "\n[\"\",\"1\",\"1\"]\n", BatchPath::kFast);
     EXPECT_EQ(run.status, kExitUsage);
     std::istringstream lines(run.out);
     std::string first, second, third;
@@ -274,7 +270,8 @@ TEST_F(Batch, InteractiveCallerGetsEachAnswerBeforeSendingTheNext)
         {"[\"1\",\"-3\",\"2\"]\n", "{\"result\":\"X1= 2   X2= 1\",\"remark\":\"\"}\n"},
         {"[1]\n", "{\"error\":\"expected a JSON array of three strings [a, b, c]\"}\n"},
         {"[\"1\",\"2\",\"5\"]\n",
-         "{\"result\":\"\u0414\u0438\u0441\u043a\u0440\u0438\u043c\u0438\u043d\u0430\u043d\u0442 \u043c\u0435\u043d\u044c"
+         "{\"result\":\"\u0414\u0438\u0441\u043a\u0440\u0438\u043c\u0438\u043d\u0430\u043d\u0442 "
+         "\u043c\u0435\u043d\u044c"
          "\u0448\u0435 \u043d\u0443\u043b\u044f,\u043a\u043e\u0440\u043d\u0435\u0439 \u043d\u0435\u0442\","
          "\"remark\":\"\"}\n"},
     };
@@ -293,7 +290,7 @@ TEST_F(Batch, InteractiveCallerGetsEachAnswerBeforeSendingTheNext)
 TEST(PlainJson, TextsThatNeedNoEscapingAreExactlyThoseWrittenAsTheyStand)
 {
     // Bytes around every boundary of the UTF-8 table and of JSON's escapes.
-    const unsigned char alphabet[] = {0x00, 0x1F, 0x20, '"', '\\', 'a', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
+    const unsigned char alphabet[] = {0x00, 0x1F, 0x20, '"',  '\\', 'a',  0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
                                       0xC0, 0xC1, 0xC2, 0xD0, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
     std::mt19937_64 random(42);
     int failures = 0;

@@ -56,10 +56,8 @@ TEST_F(CliIo, FullDiskIsReportedInOneLineWithItsOwnStatus)
         std::string_view input;
     };
     const Row rows[] = {
-        {"single", {"1", "-3", "2"}, ""},
-        {"json", {"--json", "1", "-3", "2"}, ""},
-        {"help", {"--help"}, ""},
-        {"version", {"--version"}, ""},
+        {"single", {"1", "-3", "2"}, ""}, {"json", {"--json", "1", "-3", "2"}, ""},
+        {"help", {"--help"}, ""},         {"version", {"--version"}, ""},
         {"batch", {"--batch"}, lines},
     };
     for (const Row& row : rows) {
@@ -89,9 +87,9 @@ TEST_F(CliIo, DirectoryAsInputIsAReadError)
 
 TEST_F(CliIo, BrokenPipeWithSigpipeIgnoredEndsAnEndlessBatch)
 {
-    struct sigaction ignore{};
+    struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
-    struct sigaction saved{};
+    struct sigaction saved {};
     ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &saved), 0);
 
     int output[2];

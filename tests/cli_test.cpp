@@ -28,10 +28,11 @@ TEST_F(Cli, SingleEquationPrintsResultAndRemark)
     EXPECT_EQ(twoRoots.err, "");
 
     const testing::CliRun linear = RunWith({"0", "2", "-4"});
-    EXPECT_EQ(linear.out, "X= 2\n\u0422.\u043a. \u0430=0 \u043a\u0432\u0430\u0434\u0440\u0430\u0442\u0438\u0447\u043d\u0430\u044f "
-                          "\u0444\u0443\u043d\u043a\u0446\u0438\u044f,\u043f\u0440\u0438\u043d\u0438\u043c\u0430\u0435\u0442 "
-                          "\u0432\u0438\u0434 \u043b\u0438\u043d\u0435\u0439\u043d\u043e\u0439 "
-                          "\u0444\u0443\u043d\u043a\u0446\u0438\u0438.\n");
+    EXPECT_EQ(linear.out,
+              "X= 2\n\u0422.\u043a. \u0430=0 \u043a\u0432\u0430\u0434\u0440\u0430\u0442\u0438\u0447\u043d\u0430\u044f "
+              "\u0444\u0443\u043d\u043a\u0446\u0438\u044f,\u043f\u0440\u0438\u043d\u0438\u043c\u0430\u0435\u0442 "
+              "\u0432\u0438\u0434 \u043b\u0438\u043d\u0435\u0439\u043d\u043e\u0439 "
+              "\u0444\u0443\u043d\u043a\u0446\u0438\u0438.\n");
 
     // Blanks are passed through exactly: they are part of the texts.
     EXPECT_EQ(RunWith({" 1 ", "-3", "2"}).out, "X1= 2   X2= 1\n\n");
@@ -59,8 +60,9 @@ TEST_F(Cli, JsonCarriesFailureClassAndBareMessage)
     const testing::CliRun failed = RunWith({"--json", "0", "1e-300", "1e300"});
     EXPECT_EQ(failed.status, kExitOk);
     const auto object = nlohmann::json::parse(failed.out);
-    EXPECT_EQ(object["result"], "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
-                                "\u043a\u043e\u0440\u043d\u0438 \u0443\u0440\u0430\u0432\u043d\u0435\u043d\u0438\u044f.");
+    EXPECT_EQ(object["result"],
+              "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
+              "\u043a\u043e\u0440\u043d\u0438 \u0443\u0440\u0430\u0432\u043d\u0435\u043d\u0438\u044f.");
     EXPECT_TRUE(object["remark"].get<std::string>().starts_with("\u0422.\u043a."));
     EXPECT_EQ(object["failure"], "EOverflow");
     EXPECT_EQ(object["message"], "Floating point overflow");
@@ -97,7 +99,8 @@ TEST_F(Cli, BatchCarriesTextsFromLineToLine)
     ASSERT_EQ(objects.size(), 7U);
     const std::string linear = objects[0]["remark"];
     EXPECT_EQ(objects[0]["result"], "X= 2");
-    EXPECT_EQ(objects[1]["result"], "\u0432\u0432\u0435\u0434\u0438\u0442\u0435 \u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435 a");
+    EXPECT_EQ(objects[1]["result"],
+              "\u0432\u0432\u0435\u0434\u0438\u0442\u0435 \u0437\u043d\u0430\u0447\u0435\u043d\u0438\u0435 a");
     EXPECT_EQ(objects[1]["remark"], linear);
     EXPECT_EQ(objects[2]["result"], objects[1]["result"]);
     EXPECT_EQ(objects[2]["remark"], linear);
@@ -116,8 +119,9 @@ TEST_F(Cli, BatchStartsFromTheWindowsInitialTexts)
     const testing::CliRun run = RunWith({"--batch"}, "[\"x\", \"1\", \"1\"]\n");
     EXPECT_EQ(run.status, kExitOk);
     const auto object = nlohmann::json::parse(run.out);
-    EXPECT_EQ(object["result"], "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
-                                "\u043a\u043e\u0440\u043d\u0438 \u0443\u0440\u0430\u0432\u043d\u0435\u043d\u0438\u044f.");
+    EXPECT_EQ(object["result"],
+              "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
+              "\u043a\u043e\u0440\u043d\u0438 \u0443\u0440\u0430\u0432\u043d\u0435\u043d\u0438\u044f.");
     EXPECT_EQ(object["remark"], "");
 }
 

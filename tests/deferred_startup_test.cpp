@@ -105,7 +105,8 @@ TEST_F(DeferredStartup, FailureEndsTheProgramAsAStartupFailure)
     const auto boxes = testing::AnswerBoxesDuring([] { Application().RunEventLoop(); });
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Application Error"));
-    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception std::runtime_error in module "))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception std::runtime_error in module ")))
+        << boxes[0].text.toStdString();
     EXPECT_TRUE(Application().Terminated());
     EXPECT_EQ(Application().ExitProcessing(), 1);
     main_ = nullptr;

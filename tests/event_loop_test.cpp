@@ -78,18 +78,18 @@ TEST_P(LoopEnding, EndsTheLoop)
     EXPECT_TRUE(Application().Terminated());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LoopEnding,
-    ::testing::Values(EndingRow{"exit_button", [](ui::TForm1& form) { form.Button2->click(); }},
-                      EndingRow{"sigterm", [](ui::TForm1&) { std::raise(SIGTERM); }},
-                      EndingRow{"sighup", [](ui::TForm1&) { std::raise(SIGHUP); }},
-                      EndingRow{"sigint", [](ui::TForm1&) { std::raise(SIGINT); }},
-                      // The end of the desktop session arrives as a quit event.
-                      EndingRow{"session_end",
-                                [](ui::TForm1&) {
-                                    QCoreApplication::postEvent(&Application(), new QEvent(QEvent::Quit));
-                                }}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, LoopEnding,
+                         ::testing::Values(EndingRow{"exit_button", [](ui::TForm1& form) { form.Button2->click(); }},
+                                           EndingRow{"sigterm", [](ui::TForm1&) { std::raise(SIGTERM); }},
+                                           EndingRow{"sighup", [](ui::TForm1&) { std::raise(SIGHUP); }},
+                                           EndingRow{"sigint", [](ui::TForm1&) { std::raise(SIGINT); }},
+                                           // The end of the desktop session arrives as a quit event.
+                                           EndingRow{"session_end",
+                                                     [](ui::TForm1&) {
+                                                         QCoreApplication::postEvent(&Application(),
+                                                                                     new QEvent(QEvent::Quit));
+                                                     }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EventLoop, QuitWhileAnErrorBoxIsUpClosesIt)
 {

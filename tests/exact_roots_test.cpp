@@ -52,21 +52,20 @@ TEST_P(ExactLinear, NearestDoubleOfMinusCOverB)
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, ExactLinear,
-    ::testing::Values(
-        LinearRow{"tie_rounds_down_to_even", kTwo53, -(kTwo53 + 1), 1.0},
-        LinearRow{"tie_rounds_up_to_even", kTwo53, -(kTwo53 + 3), 0x1.0000000000002p+0},
-        LinearRow{"just_above_tie_rounds_up", 2 * kTwo53, -(2 * kTwo53 + 3), 0x1.0000000000001p+0},
-        LinearRow{"one_third", 3, -1, 0x1.5555555555555p-2},
-        LinearRow{"negative_root", 7, 1, -0x1.2492492492492p-3},
-        LinearRow{"overflow_threshold_itself_overflows", 1, -kOverflowThreshold, std::nullopt},
-        LinearRow{"just_below_threshold_is_largest_double", 1, -(kOverflowThreshold - 1),
-                  std::numeric_limits<double>::max()},
-        LinearRow{"half_smallest_subnormal_ties_to_zero", PowerOfTwo(1075), -1, 0.0},
-        LinearRow{"negative_tiny_root_keeps_sign", PowerOfTwo(1075), 1, -0.0},
-        LinearRow{"above_half_smallest_subnormal_rounds_up", PowerOfTwo(1076), -3,
-                  std::numeric_limits<double>::denorm_min()},
-        LinearRow{"far_below_range_is_zero", PowerOfTwo(5000), -1, 0.0},
-        LinearRow{"subnormal_tie_to_even", PowerOfTwo(1075), -3, 0x1p-1073}),
+    ::testing::Values(LinearRow{"tie_rounds_down_to_even", kTwo53, -(kTwo53 + 1), 1.0},
+                      LinearRow{"tie_rounds_up_to_even", kTwo53, -(kTwo53 + 3), 0x1.0000000000002p+0},
+                      LinearRow{"just_above_tie_rounds_up", 2 * kTwo53, -(2 * kTwo53 + 3), 0x1.0000000000001p+0},
+                      LinearRow{"one_third", 3, -1, 0x1.5555555555555p-2},
+                      LinearRow{"negative_root", 7, 1, -0x1.2492492492492p-3},
+                      LinearRow{"overflow_threshold_itself_overflows", 1, -kOverflowThreshold, std::nullopt},
+                      LinearRow{"just_below_threshold_is_largest_double", 1, -(kOverflowThreshold - 1),
+                                std::numeric_limits<double>::max()},
+                      LinearRow{"half_smallest_subnormal_ties_to_zero", PowerOfTwo(1075), -1, 0.0},
+                      LinearRow{"negative_tiny_root_keeps_sign", PowerOfTwo(1075), 1, -0.0},
+                      LinearRow{"above_half_smallest_subnormal_rounds_up", PowerOfTwo(1076), -3,
+                                std::numeric_limits<double>::denorm_min()},
+                      LinearRow{"far_below_range_is_zero", PowerOfTwo(5000), -1, 0.0},
+                      LinearRow{"subnormal_tie_to_even", PowerOfTwo(1075), -3, 0x1p-1073}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExactQuadratic, RootsOnMidpointsTieToEven)
@@ -120,8 +119,8 @@ TEST(FastRoots, DeclinesNearMidpointsAndAgreesElsewhere)
     ASSERT_TRUE(roots.has_value());
     EXPECT_TRUE(SameBits(roots->x1, 0x1.6a09e667f3bcdp+0)) << HexFloat(roots->x1);
     EXPECT_TRUE(SameBits(roots->x2, -0x1.6a09e667f3bcdp+0)) << HexFloat(roots->x2);
-    const std::optional<QuadraticRoots> none = FastQuadraticRoots(16675184804162890, -18014398509481974,
-                                                                  4865291711450953);
+    const std::optional<QuadraticRoots> none =
+        FastQuadraticRoots(16675184804162890, -18014398509481974, 4865291711450953);
     ASSERT_TRUE(none.has_value());
     EXPECT_EQ(none->count, 0);
 }

@@ -47,8 +47,10 @@ TEST_F(FailureDisplay, EachKindShowsItsMessageWithThePeriodRule)
         QString text;
     };
     const Row rows[] = {
-        {"zero_divide", Failure<solver::EZeroDivide>("Floating point division by zero"), "Floating point division by zero."},
-        {"invalid_op", Failure<solver::EInvalidOp>("Invalid floating point operation"), "Invalid floating point operation."},
+        {"zero_divide", Failure<solver::EZeroDivide>("Floating point division by zero"),
+         "Floating point division by zero."},
+        {"invalid_op", Failure<solver::EInvalidOp>("Invalid floating point operation"),
+         "Invalid floating point operation."},
         {"overflow", Failure<solver::EOverflow>("Floating point overflow"), "Floating point overflow."},
         {"convert_error", Failure<solver::EConvertError>("'1,5' is not a valid floating point value"),
          "'1,5' is not a valid floating point value."},
@@ -80,8 +82,8 @@ TEST_F(FailureDisplay, OnlyVeryLongTextsAreElided)
     const std::string longer = std::string(3000, 'y') + "end";
     boxes = AnswerBoxesDuring([&] { Application().ShowFailure(Failure<solver::Exception>(longer.c_str())); });
     ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].text, QString(1600, u'y') + QStringLiteral(" \u2026 ") + QString(396, u'y') +
-                                 QStringLiteral("end."));
+    EXPECT_EQ(boxes[0].text,
+              QString(1600, u'y') + QStringLiteral(" \u2026 ") + QString(396, u'y') + QStringLiteral("end."));
 }
 
 TEST_F(FailureDisplay, AbortShowsNothing)
@@ -133,10 +135,12 @@ TEST_F(FailureDisplay, DisabledWindowsStayDisabledAfterTheBox)
 
 TEST_F(FailureDisplay, ForeignFailureShownAsAnApplicationError)
 {
-    const auto boxes = AnswerBoxesDuring([] { Application().ShowFailure(std::make_exception_ptr(std::runtime_error("boom"))); });
+    const auto boxes =
+        AnswerBoxesDuring([] { Application().ShowFailure(std::make_exception_ptr(std::runtime_error("boom"))); });
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Application Error"));
-    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception std::runtime_error in module "))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception std::runtime_error in module ")))
+        << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(".\n\n")));
 }
 

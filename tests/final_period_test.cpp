@@ -27,7 +27,8 @@ TEST(WithFinalPeriod, PeriodAfterCharactersAboveThePoint)
         {"blank_unchanged", "a ", "a "},
         {"line_break_unchanged", "a\n", "a\n"},
         {"empty_stays_empty", "", ""},
-        {"cyrillic_letter_gets_period", "\u041e\u0448\u0438\u0431\u043a\u0430", "\u041e\u0448\u0438\u0431\u043a\u0430."},
+        {"cyrillic_letter_gets_period", "\u041e\u0448\u0438\u0431\u043a\u0430",
+         "\u041e\u0448\u0438\u0431\u043a\u0430."},
         {"quoted_text_gets_period", "'x' is not a valid floating point value",
          "'x' is not a valid floating point value."},
     };

@@ -66,10 +66,10 @@ TEST(FailureKinds, NamesAndHierarchy)
     const EOverflow overflow("o");
     const EUnderflow underflow("u");
     const KindRow rows[] = {
-        {"EAbort", abort, false, false},         {"EConvertError", convert, false, false},
-        {"EExternal", external, true, false},    {"EMathError", math, true, true},
-        {"EInvalidOp", invalid, true, true},     {"EZeroDivide", zero, true, true},
-        {"EOverflow", overflow, true, true},     {"EUnderflow", underflow, true, true},
+        {"EAbort", abort, false, false},      {"EConvertError", convert, false, false},
+        {"EExternal", external, true, false}, {"EMathError", math, true, true},
+        {"EInvalidOp", invalid, true, true},  {"EZeroDivide", zero, true, true},
+        {"EOverflow", overflow, true, true},  {"EUnderflow", underflow, true, true},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.failure.ClassName(), row.name);

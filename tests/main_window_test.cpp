@@ -69,7 +69,8 @@ TEST_F(MainWindow, LayoutAsStored)
     EXPECT_EQ(form_->Button3->text(), QStringLiteral("Об авторе"));
     EXPECT_EQ(form_->Label1->text(), kInitialResult);
     EXPECT_EQ(form_->Label2->text(), QStringLiteral("a"));
-    EXPECT_EQ(form_->Label5->text(), QStringLiteral("Программа вычислит корни квадратного уравнения вида ax^2+bx+c=0."));
+    EXPECT_EQ(form_->Label5->text(),
+              QStringLiteral("Программа вычислит корни квадратного уравнения вида ax^2+bx+c=0."));
     EXPECT_EQ(form_->Label6->text(), QStringLiteral("Введите:"));
     EXPECT_EQ(form_->Label7->text(), QString());
     EXPECT_EQ(form_->Label1->pos(), QPoint(8, 224));
@@ -131,7 +132,8 @@ TEST_F(MainWindow, RemarkStartsOneBlankWideThenOneWordPerLine)
     EXPECT_EQ(form_->Label7->height(), window.height());
 
     Calculate("0", "2", "-4");
-    const QStringList expected = {"Т.к.", "\u0430=0", "квадратичная", "функция,принимает", "вид", "линейной", "функции."};
+    const QStringList expected = {"Т.к.", "\u0430=0", "квадратичная", "функция,принимает",
+                                  "вид",  "линейной", "функции."};
     EXPECT_EQ(form_->Label7->lines(), expected);
     EXPECT_EQ(form_->Label7->width(), window.horizontalAdvance(QStringLiteral("функция,принимает")));
     EXPECT_EQ(form_->Label7->height(), 7 * window.height());
@@ -238,8 +240,8 @@ TEST_F(MainWindow, FailuresShowTheErrorBoxAndTheWindowCarriesOn)
     ShowAndActivate();
     Calculate("0", "2", "-4");
     const auto boxes = AnswerBoxesDuring([&] {
-        Calculate("1", "x", "2");               // EConvertError
-        Calculate("0", "1e-300", "1e300");      // EOverflow after the remark
+        Calculate("1", "x", "2");           // EConvertError
+        Calculate("0", "1e-300", "1e300");  // EOverflow after the remark
     });
     ASSERT_EQ(boxes.size(), 2U);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Quadroots"));

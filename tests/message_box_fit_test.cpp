@@ -52,7 +52,8 @@ TEST(BreakOverlongWords, BreaksOnlyWhatIsWiderThanTheLine)
         {"blank_starts_a_new_run", QString(15, u'7') + u' ' + QString(15, u'7'), 10.5 * digit, 2},
         {"line_break_starts_a_new_run", QString(15, u'7') + u'\n' + QString(15, u'7'), 10.5 * digit, 2},
         {"character_wider_than_the_line_stands_alone", "WWW", 1, 2},
-        {"accent_stays_with_its_letter", QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"), 2.5 * metrics.horizontalAdvance(u'e'), 2},
+        {"accent_stays_with_its_letter", QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"),
+         2.5 * metrics.horizontalAdvance(u'e'), 2},
         {"surrogate_pair_never_split", QString::fromUcs4(U"\U0001D4D0\U0001D4D0\U0001D4D0"), 1, 2},
         {"empty", "", 10, 0},
     };
@@ -72,11 +73,11 @@ TEST(BreakOverlongWords, BreaksOnlyWhatIsWiderThanTheLine)
 
 // What an error box looked like while it was up.
 struct BoxSeen {
-    QString shownText;   // the characters shown, without the inserted breaks
-    QRect frame;         // the box with its frame
-    QRect available;     // its screen's available area
-    int labelWidth = 0;  // the text's label
-    int widestPiece = 0; // the width the label needs for its widest unbreakable piece
+    QString shownText;    // the characters shown, without the inserted breaks
+    QRect frame;          // the box with its frame
+    QRect available;      // its screen's available area
+    int labelWidth = 0;   // the text's label
+    int widestPiece = 0;  // the width the label needs for its widest unbreakable piece
     int labelHeight = 0;
     int heightForText = 0;  // the height its whole text takes at the label's width
 };
@@ -141,9 +142,8 @@ TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
         EXPECT_TRUE(box->available.adjusted(16, 0, -16, 0).contains(box->frame))
             << row.name << ": box " << box->frame.width() << " wide at " << box->frame.x() << " in "
             << box->available.width();
-        EXPECT_TRUE(box->available.contains(box->frame))
-            << row.name << ": box " << box->frame.height() << " high at " << box->frame.y() << " in "
-            << box->available.height();
+        EXPECT_TRUE(box->available.contains(box->frame)) << row.name << ": box " << box->frame.height() << " high at "
+                                                         << box->frame.y() << " in " << box->available.height();
         // Every piece fits the label's width and every line its height.
         EXPECT_LE(box->widestPiece, box->labelWidth) << row.name;
         EXPECT_GE(box->labelHeight, box->heightForText) << row.name;

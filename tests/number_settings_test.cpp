@@ -67,8 +67,8 @@ TEST_P(LocaleVariablesRead, FirstSetAndNotEmptyWins)
     ASSERT_NE(DecimalSeparator(), row.separator);
     ::unsetenv("LC_ALL");
 
-    for (const auto& [name, value] : {std::pair{"LC_ALL", row.lcAll}, std::pair{"LC_NUMERIC", row.lcNumeric},
-                                      std::pair{"LANG", row.lang}}) {
+    for (const auto& [name, value] :
+         {std::pair{"LC_ALL", row.lcAll}, std::pair{"LC_NUMERIC", row.lcNumeric}, std::pair{"LANG", row.lang}}) {
         if (value != nullptr) {
             Set(name, value);
         }
@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, LocaleVariablesRead,
     ::testing::Values(VariablesRow{"nothing_set_means_point", nullptr, nullptr, nullptr, "."},
                       VariablesRow{"lang_alone", nullptr, nullptr, testing::kCommaLocale, ","},
-                      VariablesRow{"numeric_overrides_lang", nullptr, testing::kPointLocale, testing::kCommaLocale, "."},
+                      VariablesRow{"numeric_overrides_lang", nullptr, testing::kPointLocale, testing::kCommaLocale,
+                                   "."},
                       VariablesRow{"all_overrides_numeric", testing::kCommaLocale, testing::kPointLocale, nullptr, ","},
                       VariablesRow{"empty_variable_is_skipped", "", testing::kCommaLocale, nullptr, ","},
                       VariablesRow{"unknown_locale_falls_back_to_point", "qq_QQ.UTF-8", nullptr, nullptr, "."},

@@ -77,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     Form, ParseWithPoint,
     ::testing::Values(
         ParseRow{"blanks_around_are_skipped", "  2  ", Outcome::kValue, 2},
-        ParseRow{"plus_sign", "+3", Outcome::kValue, 3},
-        ParseRow{"trailing_separator", "5.", Outcome::kValue, 5},
+        ParseRow{"plus_sign", "+3", Outcome::kValue, 3}, ParseRow{"trailing_separator", "5.", Outcome::kValue, 5},
         ParseRow{"leading_separator", ".5", Outcome::kValue, 0x1p-1},
         ParseRow{"lone_separator_is_zero", ".", Outcome::kValue, 0.0},
         ParseRow{"minus_zero_keeps_sign", "-0", Outcome::kValue, -0.0},
@@ -91,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"exponent_after_lone_separator", ".e5", Outcome::kValue, 0.0},
         ParseRow{"empty_text", "", Outcome::kConvertError},
         ParseRow{"blanks_only_are_quoted", "   ", Outcome::kConvertError},
-        ParseRow{"plus_alone", "+", Outcome::kConvertError},
-        ParseRow{"minus_alone", "-", Outcome::kConvertError},
+        ParseRow{"plus_alone", "+", Outcome::kConvertError}, ParseRow{"minus_alone", "-", Outcome::kConvertError},
         ParseRow{"exponent_without_mantissa", "e5", Outcome::kConvertError},
         ParseRow{"blank_after_sign", "- 5", Outcome::kConvertError},
         ParseRow{"blank_before_exponent", "5 e3", Outcome::kConvertError},
@@ -102,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseRow{"second_sign", "+-1", Outcome::kConvertError},
         ParseRow{"tab_is_not_a_blank", "\t1", Outcome::kConvertError},
         ParseRow{"no_break_space_is_not_a_blank", "1\u00a0", Outcome::kConvertError},
-        ParseRow{"infinity_word", "INF", Outcome::kConvertError},
-        ParseRow{"nan_word", "NAN", Outcome::kConvertError},
+        ParseRow{"infinity_word", "INF", Outcome::kConvertError}, ParseRow{"nan_word", "NAN", Outcome::kConvertError},
         ParseRow{"hexadecimal_prefix", "0x10", Outcome::kConvertError},
         ParseRow{"second_separator", "1.5.", Outcome::kConvertError},
         ParseRow{"percent_sign_quoted_unchanged", " 5%s%d ", Outcome::kConvertError}),
@@ -111,30 +108,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Range, ParseWithPoint,
-    ::testing::Values(
-        ParseRow{"exponent_500_overflows_double", "1e500", Outcome::kOverflow},
-        ParseRow{"exponent_leading_zero_counts_for_nothing", "1e0500", Outcome::kOverflow},
-        ParseRow{"within_extended_beyond_double", "1e4932", Outcome::kOverflow},
-        ParseRow{"negative_beyond_double", "-1e400", Outcome::kOverflow},
-        ParseRow{"beyond_extended", "1e4933", Outcome::kConvertError},
-        ParseRow{"exponent_4999_beyond_extended", "1e4999", Outcome::kConvertError},
-        ParseRow{"exponent_digit_left_unread", "1e5000", Outcome::kConvertError},
-        ParseRow{"zero_with_exponent_digit_left_unread", "0e5000", Outcome::kConvertError},
-        ParseRow{"zero_with_huge_exponent", "0e4999", Outcome::kValue, 0.0},
-        ParseRow{"largest_double", "1.7976931348623158e308", Outcome::kValue, kMaxDouble},
-        ParseRow{"just_past_largest_double", "1.7976931348623159e308", Outcome::kOverflow},
-        ParseRow{"underflow_to_zero", "1e-400", Outcome::kValue, 0.0},
-        ParseRow{"underflow_far_below_extended", "1e-4999", Outcome::kValue, 0.0},
-        ParseRow{"underflow_keeps_sign", "-1e-400", Outcome::kValue, -0.0},
-        ParseRow{"below_half_smallest_subnormal", "2e-324", Outcome::kValue, 0.0},
-        ParseRow{"rounds_to_smallest_subnormal", "3e-324", Outcome::kValue, kMinSubnormal},
-        ParseRow{"thirty_digits_round_once", "123456789012345678901234567890", Outcome::kValue,
-                 0x1.8ee90ff6c373ep+96},
-        ParseRow{"tie_rounds_to_even_down", "1.00000000000000011102230246251565404236316680908203125",
-                 Outcome::kValue, 1.0},
-        ParseRow{"tie_rounds_to_even_up", "1.00000000000000033306690738754696212708950042724609375",
-                 Outcome::kValue, 0x1.0000000000002p+0},
-        ParseRow{"one_tenth", "0.1", Outcome::kValue, 0x1.999999999999ap-4}),
+    ::testing::Values(ParseRow{"exponent_500_overflows_double", "1e500", Outcome::kOverflow},
+                      ParseRow{"exponent_leading_zero_counts_for_nothing", "1e0500", Outcome::kOverflow},
+                      ParseRow{"within_extended_beyond_double", "1e4932", Outcome::kOverflow},
+                      ParseRow{"negative_beyond_double", "-1e400", Outcome::kOverflow},
+                      ParseRow{"beyond_extended", "1e4933", Outcome::kConvertError},
+                      ParseRow{"exponent_4999_beyond_extended", "1e4999", Outcome::kConvertError},
+                      ParseRow{"exponent_digit_left_unread", "1e5000", Outcome::kConvertError},
+                      ParseRow{"zero_with_exponent_digit_left_unread", "0e5000", Outcome::kConvertError},
+                      ParseRow{"zero_with_huge_exponent", "0e4999", Outcome::kValue, 0.0},
+                      ParseRow{"largest_double", "1.7976931348623158e308", Outcome::kValue, kMaxDouble},
+                      ParseRow{"just_past_largest_double", "1.7976931348623159e308", Outcome::kOverflow},
+                      ParseRow{"underflow_to_zero", "1e-400", Outcome::kValue, 0.0},
+                      ParseRow{"underflow_far_below_extended", "1e-4999", Outcome::kValue, 0.0},
+                      ParseRow{"underflow_keeps_sign", "-1e-400", Outcome::kValue, -0.0},
+                      ParseRow{"below_half_smallest_subnormal", "2e-324", Outcome::kValue, 0.0},
+                      ParseRow{"rounds_to_smallest_subnormal", "3e-324", Outcome::kValue, kMinSubnormal},
+                      ParseRow{"thirty_digits_round_once", "123456789012345678901234567890", Outcome::kValue,
+                               0x1.8ee90ff6c373ep+96},
+                      ParseRow{"tie_rounds_to_even_down", "1.00000000000000011102230246251565404236316680908203125",
+                               Outcome::kValue, 1.0},
+                      ParseRow{"tie_rounds_to_even_up", "1.00000000000000033306690738754696212708950042724609375",
+                               Outcome::kValue, 0x1.0000000000002p+0},
+                      ParseRow{"one_tenth", "0.1", Outcome::kValue, 0x1.999999999999ap-4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Texts too long to spell in a table: the digits past the first thousands
@@ -277,15 +273,14 @@ protected:
 
 TEST_P(ParseWithComma, Row) { ExpectParse(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Separator, ParseWithComma,
-    ::testing::Values(ParseRow{"comma_fraction", "1,5", Outcome::kValue, 1.5},
-                      ParseRow{"point_rejected", "1.5", Outcome::kConvertError},
-                      ParseRow{"lone_comma", ",", Outcome::kValue, 0.0},
-                      ParseRow{"minus_comma", "-,", Outcome::kValue, -0.0},
-                      ParseRow{"comma_with_exponent", " -2,5e-1 ", Outcome::kValue, -0.25},
-                      ParseRow{"two_commas", "1,5,", Outcome::kConvertError}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Separator, ParseWithComma,
+                         ::testing::Values(ParseRow{"comma_fraction", "1,5", Outcome::kValue, 1.5},
+                                           ParseRow{"point_rejected", "1.5", Outcome::kConvertError},
+                                           ParseRow{"lone_comma", ",", Outcome::kValue, 0.0},
+                                           ParseRow{"minus_comma", "-,", Outcome::kValue, -0.0},
+                                           ParseRow{"comma_with_exponent", " -2,5e-1 ", Outcome::kValue, -0.25},
+                                           ParseRow{"two_commas", "1,5,", Outcome::kConvertError}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParseWithMultibyteSeparator, WholeCharacterIsTheSeparator)
 {

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 #include "support/message_box_watcher.h"
@@ -40,10 +40,10 @@ struct Press {
 // Every kind of outcome: roots, no roots, prompts, remarks, and both failure
 // kinds (each opening an error box that is answered at once).
 constexpr Press kPresses[] = {
-    {"1", "-3", "2"},  {"1", "2", "5"},      {"0", "2", "-4"},   {"0", "0", "0"},    {"", "1", "1"},
-    {"1", "", "1"},    {"1", "1", ""},       {"x", "1", "1"},    {"1", "1e400", "1"}, {"6", "7", "-3"},
-    {"2", "-4", "0"},  {"1", "0", "-2"},     {"1", "2", "1"},    {"0", "1e-300", "1e300"}, {"1", "1e10", "1"},
-    {" 1 ", "-.5", "1e-3"}, {"1e-300", "1e10", "1"}, {"-0", "-0", "-0"}, {"0", "5", "0"}, {"3", "0", "0"},
+    {"1", "-3", "2"},       {"1", "2", "5"},         {"0", "2", "-4"},   {"0", "0", "0"},          {"", "1", "1"},
+    {"1", "", "1"},         {"1", "1", ""},          {"x", "1", "1"},    {"1", "1e400", "1"},      {"6", "7", "-3"},
+    {"2", "-4", "0"},       {"1", "0", "-2"},        {"1", "2", "1"},    {"0", "1e-300", "1e300"}, {"1", "1e10", "1"},
+    {" 1 ", "-.5", "1e-3"}, {"1e-300", "1e10", "1"}, {"-0", "-0", "-0"}, {"0", "5", "0"},          {"3", "0", "0"},
 };
 
 TEST(Robustness, TenThousandPressesLeaveMemoryFlat)
@@ -157,9 +157,10 @@ TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
         }
     }
     const long atEnd = ResidentKiB();
-    std::printf("resident memory after 1 cycle of a 1 MiB paste and its replacement: %ld KiB; after %d more: %ld KiB "
-                "(%+ld KiB)\n",
-                afterFirst, kCycles, atEnd, atEnd - afterFirst);
+    std::printf(
+        "resident memory after 1 cycle of a 1 MiB paste and its replacement: %ld KiB; after %d more: %ld KiB "
+        "(%+ld KiB)\n",
+        afterFirst, kCycles, atEnd, atEnd - afterFirst);
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(atEnd - afterFirst, 10 * 1024) << "memory grows with every paste";
 #endif
@@ -266,9 +267,10 @@ TEST_F(PastingIntoAField, TenMegabytePasteLeavesTheWindowResponsive)
     const auto boxes = testing::AnswerBoxesDuring([&] { form_.Button1->click(); });
     const qint64 answered = clock.elapsed();
     const long after = ResidentKiB();
-    std::printf("10 MiB paste: the loop idle again after %lld ms, the error box answered after %lld ms; resident "
-                "memory %ld KiB before, %ld KiB after (%+ld KiB)\n",
-                static_cast<long long>(pasted), static_cast<long long>(answered), before, after, after - before);
+    std::printf(
+        "10 MiB paste: the loop idle again after %lld ms, the error box answered after %lld ms; resident "
+        "memory %ld KiB before, %ld KiB after (%+ld KiB)\n",
+        static_cast<long long>(pasted), static_cast<long long>(answered), before, after, after - before);
     // The field keeps what fits; the rest of the paste is cut.
     EXPECT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
     ASSERT_EQ(boxes.size(), 1U);

@@ -184,14 +184,18 @@ Expected ReferenceCase(const Coefficient& a, const Coefficient& b, const Coeffic
         // With u = 2a p + b: p - (-b +- sqrt(D)) / (2a) = (u -+ sqrt(D)) / (2a),
         // and the sign of u -+ sqrt(D) follows from u's sign and u^2 - D.
         const int signA = Sign(a.value);
-        const std::optional<double> x1 = NearestDouble([&](const mpq_class& p) {
-            const mpq_class u = 2 * a.value * p + b.value;
-            return signA * (Sign(u) <= 0 ? -1 : Sign(u * u - d));
-        }, tiny);
-        const std::optional<double> x2 = NearestDouble([&](const mpq_class& p) {
-            const mpq_class u = 2 * a.value * p + b.value;
-            return signA * (Sign(u) >= 0 ? 1 : Sign(d - u * u));
-        }, tiny);
+        const std::optional<double> x1 = NearestDouble(
+            [&](const mpq_class& p) {
+                const mpq_class u = 2 * a.value * p + b.value;
+                return signA * (Sign(u) <= 0 ? -1 : Sign(u * u - d));
+            },
+            tiny);
+        const std::optional<double> x2 = NearestDouble(
+            [&](const mpq_class& p) {
+                const mpq_class u = 2 * a.value * p + b.value;
+                return signA * (Sign(u) >= 0 ? 1 : Sign(d - u * u));
+            },
+            tiny);
         if (!x1 || !x2) {
             expected.overflow = true;
             return expected;
@@ -268,7 +272,8 @@ protected:
             digits += static_cast<char>('0' + (i == 0 ? 1 + pick(9) : pick(10)));
         }
         const int exponent = minExponent + pick(maxExponent - minExponent + 1);
-        return MakeCoefficient(pick(2) == 0, digits, exponent, static_cast<std::size_t>(pick(static_cast<int>(count) + 1)));
+        return MakeCoefficient(pick(2) == 0, digits, exponent,
+                               static_cast<std::size_t>(pick(static_cast<int>(count) + 1)));
     }
 
     testing::ScopedNumericLocale locale_{testing::kPointLocale};

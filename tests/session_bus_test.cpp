@@ -86,8 +86,8 @@ TEST_F(SessionBus, AnAddressIsGivenOnlyWhereNoBusCanExist)
     struct Row {
         const char* name;
         std::optional<std::string> address;
-        std::optional<std::string> runtime;  // below the test's folder
-        std::string path;                    // folders below the test's folder
+        std::optional<std::string> runtime;   // below the test's folder
+        std::string path;                     // folders below the test's folder
         std::optional<std::string> expected;  // the address afterwards
     };
     const std::string refused = "unix:path=/dev/null";
@@ -111,8 +111,8 @@ TEST_F(SessionBus, AnAddressIsGivenOnlyWhereNoBusCanExist)
             start = colon + 1;
         }
         const ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", row.address);
-        const ScopedVariable runtime("XDG_RUNTIME_DIR", row.runtime ? std::optional((folder_ / *row.runtime).string())
-                                                                     : std::nullopt);
+        const ScopedVariable runtime("XDG_RUNTIME_DIR",
+                                     row.runtime ? std::optional((folder_ / *row.runtime).string()) : std::nullopt);
         const ScopedVariable searched("PATH", path);
         KeepSessionBusFromAutolaunching();
         const char* after = std::getenv("DBUS_SESSION_BUS_ADDRESS");

@@ -62,56 +62,70 @@ TEST_P(Solve, Row)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, Solve,
-    ::testing::Values(
-        SolveRow{"two_roots", "1", "-3", "2", {Result("X1= 2   X2= 1"), kCleared}},
-        SolveRow{"negative_discriminant", "1", "2", "5", {Result(t::kNegativeDiscriminant), kCleared}},
-        SolveRow{"c_zero_root_and_quotient", "2", "-4", "0", {Result("X1= 0       X2= 2"), kCleared}},
-        SolveRow{"linear_remark_before_root", "0", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
-        SolveRow{"a_and_c_zero", "0", "5", "0", {Result(t::kZeroRoot), kCleared}},
-        SolveRow{"a_and_b_zero", "0", "0", "3", {Result(t::kNoRoots), Remark(t::kNoEquationAandBZero)}},
-        SolveRow{"all_zero", "0", "0", "0", {Result(t::kNoRoots), Remark(t::kNoEquation)}},
-        SolveRow{"b_zero_no_real_roots", "1", "0", "4", {Result(t::kNoRoots), kCleared}},
-        SolveRow{"a_empty_prompts_a", "", "1", "1", {Result(t::kPromptA)}},
-        SolveRow{"b_empty_prompts_b", "1", "", "", {Result(t::kPromptB)}},
-        SolveRow{"c_empty_prompts_c", "1", "2", "", {Result(t::kPromptC)}},
-        SolveRow{"one_third_and_minus_one_and_a_half", "6", "7", "-3",
-                 {Result("X1= 0.333333333333333   X2= -1.5"), kCleared}}),
+    ::testing::Values(SolveRow{"two_roots", "1", "-3", "2", {Result("X1= 2   X2= 1"), kCleared}},
+                      SolveRow{"negative_discriminant", "1", "2", "5", {Result(t::kNegativeDiscriminant), kCleared}},
+                      SolveRow{"c_zero_root_and_quotient", "2", "-4", "0", {Result("X1= 0       X2= 2"), kCleared}},
+                      SolveRow{"linear_remark_before_root", "0", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
+                      SolveRow{"a_and_c_zero", "0", "5", "0", {Result(t::kZeroRoot), kCleared}},
+                      SolveRow{"a_and_b_zero", "0", "0", "3", {Result(t::kNoRoots), Remark(t::kNoEquationAandBZero)}},
+                      SolveRow{"all_zero", "0", "0", "0", {Result(t::kNoRoots), Remark(t::kNoEquation)}},
+                      SolveRow{"b_zero_no_real_roots", "1", "0", "4", {Result(t::kNoRoots), kCleared}},
+                      SolveRow{"a_empty_prompts_a", "", "1", "1", {Result(t::kPromptA)}},
+                      SolveRow{"b_empty_prompts_b", "1", "", "", {Result(t::kPromptB)}},
+                      SolveRow{"c_empty_prompts_c", "1", "2", "", {Result(t::kPromptC)}},
+                      SolveRow{"one_third_and_minus_one_and_a_half",
+                               "6",
+                               "7",
+                               "-3",
+                               {Result("X1= 0.333333333333333   X2= -1.5"), kCleared}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     OpenCases, Solve,
-    ::testing::Values(
-        SolveRow{"b_and_c_zero_single_root_zero", "3", "0", "0", {Result("X= 0"), kCleared}},
-        SolveRow{"b_zero_two_opposite_roots", "1", "0", "-2",
-                 {Result("X1= 1.4142135623731   X2= -1.4142135623731"), kCleared}},
-        SolveRow{"b_zero_square_roots_exact", "4", "0", "-9", {Result("X1= 1.5   X2= -1.5"), kCleared}},
-        // t = 1e-600 is far below the double range, its square root is not.
-        SolveRow{"b_zero_tiny_quotient_still_has_roots", "1e300", "0", "-1e-300",
-                 {Result("X1= 1E-300   X2= -1E-300"), kCleared}},
-        SolveRow{"double_root", "1", "2", "1", {Result("X= -1"), kCleared}},
-        SolveRow{"double_root_fraction", "4", "-4", "1", {Result("X= 0.5"), kCleared}},
-        // D = 1e-400 - 4e-400 is below the double range, and negative.
-        SolveRow{"tiny_negative_discriminant_decided_exactly", "1e-200", "1e-200", "1e-200",
-                 {Result(t::kNegativeDiscriminant), kCleared}}),
+    ::testing::Values(SolveRow{"b_and_c_zero_single_root_zero", "3", "0", "0", {Result("X= 0"), kCleared}},
+                      SolveRow{"b_zero_two_opposite_roots",
+                               "1",
+                               "0",
+                               "-2",
+                               {Result("X1= 1.4142135623731   X2= -1.4142135623731"), kCleared}},
+                      SolveRow{"b_zero_square_roots_exact", "4", "0", "-9", {Result("X1= 1.5   X2= -1.5"), kCleared}},
+                      // t = 1e-600 is far below the double range, its square root is not.
+                      SolveRow{"b_zero_tiny_quotient_still_has_roots",
+                               "1e300",
+                               "0",
+                               "-1e-300",
+                               {Result("X1= 1E-300   X2= -1E-300"), kCleared}},
+                      SolveRow{"double_root", "1", "2", "1", {Result("X= -1"), kCleared}},
+                      SolveRow{"double_root_fraction", "4", "-4", "1", {Result("X= 0.5"), kCleared}},
+                      // D = 1e-400 - 4e-400 is below the double range, and negative.
+                      SolveRow{"tiny_negative_discriminant_decided_exactly",
+                               "1e-200",
+                               "1e-200",
+                               "1e-200",
+                               {Result(t::kNegativeDiscriminant), kCleared}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Cancellation, Solve,
-    ::testing::Values(
-        SolveRow{"large_positive_b_small_root_survives", "1", "1e10", "1",
-                 {Result("X1= -1E-10   X2= -10000000000"), kCleared}},
-        SolveRow{"large_negative_b_small_root_survives", "1", "-1e10", "1",
-                 {Result("X1= 10000000000   X2= 1E-10"), kCleared}},
-        SolveRow{"x1_is_plus_root_for_negative_a", "-1", "-3", "4", {Result("X1= -4   X2= 1"), kCleared}},
-        SolveRow{"x1_is_plus_root_for_positive_b", "1", "3", "2", {Result("X1= -1   X2= -2"), kCleared}}),
+    ::testing::Values(SolveRow{"large_positive_b_small_root_survives",
+                               "1",
+                               "1e10",
+                               "1",
+                               {Result("X1= -1E-10   X2= -10000000000"), kCleared}},
+                      SolveRow{"large_negative_b_small_root_survives",
+                               "1",
+                               "-1e10",
+                               "1",
+                               {Result("X1= 10000000000   X2= 1E-10"), kCleared}},
+                      SolveRow{"x1_is_plus_root_for_negative_a", "-1", "-3", "4", {Result("X1= -4   X2= 1"), kCleared}},
+                      SolveRow{"x1_is_plus_root_for_positive_b", "1", "3", "2", {Result("X1= -1   X2= -2"), kCleared}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Zeros, Solve,
-    ::testing::Values(
-        SolveRow{"negative_zero_a_is_linear", "-0", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
-        SolveRow{"negative_zero_b_and_c", "1", "-0", "-0", {Result("X= 0"), kCleared}},
-        SolveRow{"lone_separator_is_zero", ".", "5", ".", {Result(t::kZeroRoot), kCleared}}),
+    ::testing::Values(SolveRow{"negative_zero_a_is_linear", "-0", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
+                      SolveRow{"negative_zero_b_and_c", "1", "-0", "-0", {Result("X= 0"), kCleared}},
+                      SolveRow{"lone_separator_is_zero", ".", "5", ".", {Result(t::kZeroRoot), kCleared}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,24 +152,35 @@ INSTANTIATE_TEST_SUITE_P(
         SolveRow{"decimal_perfect_square_is_one_root", "1", "-3.4", "2.89", {Result("X= 1.7"), kCleared}},
         SolveRow{"scaled_perfect_square_is_one_root", "8", "-4.8", "0.72", {Result("X= 0.3"), kCleared}},
         SolveRow{"perfect_square_not_split_in_two", "4", "39.2", "96.04", {Result("X= -4.9"), kCleared}},
-        SolveRow{"short_decimal_roots_read_as_typed", "1", "1.78", "0.792",
-                 {Result("X1= -0.88   X2= -0.9"), kCleared}},
+        SolveRow{"short_decimal_roots_read_as_typed", "1", "1.78", "0.792", {Result("X1= -0.88   X2= -0.9"), kCleared}},
         SolveRow{"near_double_root_from_decimals", "10", "-7.8", "1.521", {Result("X= 0.39"), kCleared}},
         SolveRow{"b_squared_beyond_double", "1", "1e200", "1", {Result("X1= -1E-200   X2= -1E200"), kCleared}},
         SolveRow{"all_products_below_double", "1e-200", "4e-200", "-5e-200", {Result("X1= 1   X2= -5"), kCleared}},
         SolveRow{"b_zero_t_below_double", "1e300", "0", "-1e-300", {Result("X1= 1E-300   X2= -1E-300"), kCleared}},
-        SolveRow{"integers_beyond_2_to_53_negative_discriminant", "16675184804162890", "-18014398509481974",
-                 "4865291711450953", {Result(t::kNegativeDiscriminant), kCleared}},
-        SolveRow{"discriminant_beyond_double_roots_within", "1e200", "1e200", "1",
+        SolveRow{"integers_beyond_2_to_53_negative_discriminant",
+                 "16675184804162890",
+                 "-18014398509481974",
+                 "4865291711450953",
+                 {Result(t::kNegativeDiscriminant), kCleared}},
+        SolveRow{"discriminant_beyond_double_roots_within",
+                 "1e200",
+                 "1e200",
+                 "1",
                  {Result("X1= -1E-200   X2= -1"), kCleared}},
         // -1e-400 becomes -0 without failure; "0" is written for it.
         SolveRow{"small_root_below_double_is_zero", "1", "1e300", "1e-100", {Result("X1= 0   X2= -1E300"), kCleared}},
-        SolveRow{"linear_root_subnormal", "0", "1e300", "-4.94065645841247e-24",
+        SolveRow{"linear_root_subnormal",
+                 "0",
+                 "1e300",
+                 "-4.94065645841247e-24",
                  {Remark(t::kLinear), Result("X= 4.94065645841247E-324")}},
         // The doubles decide the case: 1e-400 is a zero a, so the equation is linear.
         SolveRow{"underflowing_a_counts_as_zero", "1e-400", "2", "-4", {Remark(t::kLinear), Result("X= 2")}},
-        SolveRow{"long_texts_take_the_exact_path", "1.000000000000000000000000000001", "-2.000000000000000000000000000002",
-                 "1.000000000000000000000000000001", {Result("X= 1"), kCleared}}),
+        SolveRow{"long_texts_take_the_exact_path",
+                 "1.000000000000000000000000000001",
+                 "-2.000000000000000000000000000002",
+                 "1.000000000000000000000000000001",
+                 {Result("X= 1"), kCleared}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // n x 10^-places as a plain decimal text ("-12.5"), trailing zeros dropped:
@@ -203,8 +228,8 @@ TEST(SolveSchoolExercises, RootsReadAsChosen)
         const std::int64_t smaller = r1 > r2 ? r2 : r1;
         const std::int64_t x1 = a > 0 ? larger : smaller;
         const std::int64_t x2 = a > 0 ? smaller : larger;
-        const std::string expected = r1 == r2 ? "X= " + PlainDecimal(r1, 2)
-                                              : "X1= " + PlainDecimal(x1, 2) + "   X2= " + PlainDecimal(x2, 2);
+        const std::string expected =
+            r1 == r2 ? "X= " + PlainDecimal(r1, 2) : "X1= " + PlainDecimal(x1, 2) + "   X2= " + PlainDecimal(x2, 2);
         RecordingView view;
         SolveEquation(aText, bText, cText, view);
         if (view.writes != std::vector<std::string>{Result(expected), kCleared}) {
@@ -249,8 +274,8 @@ TEST(SolveSeparator, CommaLocaleReadsAndWritesCommas)
     RecordingView view;
     SolveEquation("2", "-1", "-1", view);
     SolveEquation("1", "-2,5", "1", view);
-    EXPECT_EQ(view.writes, (std::vector<std::string>{Result("X1= 1   X2= -0,5"), kCleared,
-                                                     Result("X1= 2   X2= 0,5"), kCleared}));
+    EXPECT_EQ(view.writes,
+              (std::vector<std::string>{Result("X1= 1   X2= -0,5"), kCleared, Result("X1= 2   X2= 0,5"), kCleared}));
     EXPECT_THROW(SolveEquation("1", "-2.5", "1", view), EConvertError);
 }
 
@@ -265,8 +290,9 @@ TEST(SolveTexts, LatinAndCyrillicLettersWhereRequired)
     EXPECT_EQ(t::kFirstRoot, "X1= ");
     EXPECT_EQ(t::kSecondRoot, "   X2= ");
     EXPECT_EQ(t::kSecondRootCZero, "       X2= ");
-    EXPECT_EQ(t::kInitialResult, "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
-                                 "\u043a\u043e\u0440\u043d\u0438 \u0443\u0440\u0430\u0432\u043d\u0435\u043d\u0438\u044f.");
+    EXPECT_EQ(t::kInitialResult,
+              "\u0417\u0434\u0435\u0441\u044c \u0431\u0443\u0434\u0443\u0442  "
+              "\u043a\u043e\u0440\u043d\u0438 \u0443\u0440\u0430\u0432\u043d\u0435\u043d\u0438\u044f.");
     EXPECT_EQ(t::kLinear.find(", "), std::string_view::npos);
     EXPECT_EQ(t::kNegativeDiscriminant.find(", "), std::string_view::npos);
 }

@@ -14,8 +14,8 @@ constexpr char32_t kNone = 0xFFFFFFFF;  // nothing decoded
 struct DecodeRow {
     const char* name;
     std::string_view text;
-    char32_t lenient;  // code decoded leniently, or kNone
-    char32_t strict;   // code decoded strictly, or kNone
+    char32_t lenient;    // code decoded leniently, or kNone
+    char32_t strict;     // code decoded strictly, or kNone
     std::size_t length;  // bytes taken when decoded
 };
 

@@ -11,8 +11,7 @@ char32_t LastCodePoint(std::string_view text)
 {
     std::size_t start = text.size() - 1;
     // Step back over at most three continuation bytes to the lead byte.
-    while (start > 0 && text.size() - start < 4 &&
-           (static_cast<unsigned char>(text[start]) & 0xC0U) == 0x80U) {
+    while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0U) == 0x80U) {
         --start;
     }
     const std::string_view last = text.substr(start);

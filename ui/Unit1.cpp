@@ -47,8 +47,9 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     const QFont window = WindowFont();
     Image1 = new BackgroundPicture(this, std::move(backgroundJpeg));
     Image1->setGeometry(rect());
-    Label1 = new TextLabel(this, {8, 224, 99, 92}, QString::fromUtf8(solver::texts::kInitialResult.data(),
-                                                                      static_cast<qsizetype>(solver::texts::kInitialResult.size())),
+    Label1 = new TextLabel(this, {8, 224, 99, 92},
+                           QString::fromUtf8(solver::texts::kInitialResult.data(),
+                                             static_cast<qsizetype>(solver::texts::kInitialResult.size())),
                            caption, kWrapped);
     Label2 = new TextLabel(this, {32, 112, 6, 13}, QStringLiteral("a"), window, kOneLine);
     Label3 = new TextLabel(this, {32, 144, 6, 13}, QStringLiteral("b"), window, kOneLine);

@@ -6,16 +6,13 @@
 namespace quadroots::ui {
 namespace {
 
-const QString kCredit = QStringLiteral(
-    "Программу написали разработчики quadroots. Работой руководил ведущий проекта.");
+const QString kCredit = QStringLiteral("Программу написали разработчики quadroots. Работой руководил ведущий проекта.");
 const QString kYear = QStringLiteral("2026 г.");
 
 }  // namespace
 
-TForm2::TForm2(QWidget* owner)
-    : ModalForm(owner, QStringLiteral("Об авторе."), WindowFont(), {215, 178, 293, 141})
+TForm2::TForm2(QWidget* owner) : ModalForm(owner, QStringLiteral("Об авторе."), WindowFont(), {215, 178, 293, 141})
 {
-
     const LabelStyle text{.wordWrap = true, .sizedToText = false, .color = palette().color(QPalette::WindowText)};
     Label1 = new TextLabel(this, {24, 24, 249, 33}, kCredit, WindowFont(), text);
     Label2 = new TextLabel(this, {240, 80, 32, 13}, kYear, WindowFont(),

@@ -19,8 +19,8 @@ public:
     // "Ок": ends the modal showing with cancel.
     void Button1Click();
 
-    TextLabel* Label1;  // the credit
-    TextLabel* Label2;  // the year
+    TextLabel* Label1;            // the credit
+    TextLabel* Label2;            // the year
     EnterPressedButton* Button1;  // "Ок": closes the window
 };
 

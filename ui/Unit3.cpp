@@ -4,9 +4,6 @@
 
 namespace quadroots::ui {
 
-TForm3::TForm3(QWidget* owner)
-    : ModalForm(owner, QStringLiteral("Справка."), WindowFont(), {218, 409, 329, 217})
-{
-}
+TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка."), WindowFont(), {218, 409, 329, 217}) {}
 
 }  // namespace quadroots::ui

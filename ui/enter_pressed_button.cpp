@@ -4,7 +4,8 @@
 
 namespace quadroots::ui {
 
-EnterPressedButton::EnterPressedButton(QWidget* parent, const QRect& geometry, const QString& caption) : QPushButton(caption, parent)
+EnterPressedButton::EnterPressedButton(QWidget* parent, const QRect& geometry, const QString& caption)
+    : QPushButton(caption, parent)
 {
     setAutoDefault(false);
     setDefault(false);

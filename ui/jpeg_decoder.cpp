@@ -62,8 +62,8 @@ int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader* header, Q
         info.quantize_colors = FALSE;
         info.output_gamma = 1.0;
         jpeg_start_decompress(&info);
-        if (static_cast<int>(info.output_width) != rgb->width() || static_cast<int>(info.output_height) != rgb->height() ||
-            info.output_components != 3) {
+        if (static_cast<int>(info.output_width) != rgb->width() ||
+            static_cast<int>(info.output_height) != rgb->height() || info.output_components != 3) {
             ERREXIT(&info, JERR_BAD_LENGTH);
         }
         while (info.output_scanline < info.output_height) {
