@@ -31,10 +31,7 @@ for _ in $(seq "$rounds"); do
 done
 
 # Median and range of one column (or of a ratio of two) over the rounds.
-median_and_range() {  # sorted numbers in, "median (range min to max)" out
-  awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-                            printf "%.4g (range %.4g to %.4g)", m, v[1], v[NR] }'
-}
+. "$(dirname "$0")/median_and_range.sh"
 summary() {
   awk -v expr="$1" -v lines="$lines" '
     { w = $1; g = $2; c = $3; c2 = $4

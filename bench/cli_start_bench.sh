@@ -25,10 +25,7 @@ sample() {  # sample COMMAND...: nanoseconds for $launches runs
 for _ in $(seq "$pairs"); do
   echo "$(sample "$cli" 1 -3 2) $(sample "$reference") $(sample "$cli" 1 -3 2)" >>"$work/pairs"
 done
-median_and_range() {  # sorted numbers in, "median (range min to max)" out
-  awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-                            printf "%.4g (range %.4g to %.4g)", m, v[1], v[NR] }'
-}
+. "$(dirname "$0")/median_and_range.sh"
 summary() {
   awk -v column="$1" -v launches="$launches" '
     { if (column == "ratio") v = $1 / $2; else if (column == "control") v = $3 / $1

@@ -9,7 +9,7 @@
 # given) rounds each run quadroots against the bare window, against the
 # window with text, and against itself (the control, which shows the noise),
 # alternating which of a pair goes first. Each ratio is the median of the
-# per-pair ratios, with the middle half of them (quartiles) in brackets.
+# per-pair ratios, with their whole range and their middle half (quartiles).
 set -eu
 quadroots=$1
 minimal=$2
@@ -71,7 +71,9 @@ summary() {
     END {
       sorted(map, n); sorted(paint, n); sorted(rss, n); sorted(qm, n); sorted(qp, n); sorted(rm, n); sorted(rp, n)
       printf "quadroots / %s (%d pairs; medians %.1f / %.1f ms mapped, %.1f / %.1f ms painted):\n", label, n, at(qm, n, .5), at(rm, n, .5), at(qp, n, .5), at(rp, n, .5)
-      printf "  mapped %.3fx [%.3f-%.3f], first complete paint %.3fx [%.3f-%.3f], peak memory %+.2f MiB [%+.2f %+.2f]\n", at(map, n, .5), at(map, n, .25), at(map, n, .75), at(paint, n, .5), at(paint, n, .25), at(paint, n, .75), at(rss, n, .5), at(rss, n, .25), at(rss, n, .75)
+      printf "  mapped %.3fx (range %.3f to %.3f, quartiles %.3f to %.3f)\n", at(map, n, .5), at(map, n, 0), at(map, n, 1), at(map, n, .25), at(map, n, .75)
+      printf "  first complete paint %.3fx (range %.3f to %.3f, quartiles %.3f to %.3f)\n", at(paint, n, .5), at(paint, n, 0), at(paint, n, 1), at(paint, n, .25), at(paint, n, .75)
+      printf "  peak memory %+.2f MiB (range %+.2f to %+.2f)\n", at(rss, n, .5), at(rss, n, 0), at(rss, n, 1)
     }' "$1"
 }
 summary "$work/bare" "bare minimal window"
