@@ -196,6 +196,9 @@ TEST(CliMemory, HostileLinesKeepPeakMemoryBounded)
         // a line that never ends
         {"two_hundred_mb_without_a_newline", "", "x", 200'000'000, "", kExitUsage,
          "{\"error\":\"the line is longer than"},
+        // one number token of nearly the limit: the reader holds the token
+        // whole before the shape can be judged
+        {"a_number_at_the_limit", "", "1", kMaxLineLength - 1, "\n", kExitUsage, "{\"error\":"},
         // the largest line taken: one text of nearly the limit, quoted back
         // in the failure's message
         {"one_text_at_the_limit", "[\"", "7", kMaxLineLength - 20, "\",\"1\",\"1\"]\n", kExitOk,
