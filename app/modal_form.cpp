@@ -86,7 +86,7 @@ bool ModalForm::event(QEvent* event)
 void ModalForm::FitOuterSize()
 {
     if (windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
-        return;  // no frame reported (yet, or ever, as offscreen): keep the guess
+        return;  // no frame reported yet (or none at all, as for a frameless window): keep the guess
     }
     // Resizing places the client, not the frame, and under scaling the
     // client's offset inside the frame is rounded to whole logical pixels:

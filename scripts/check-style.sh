@@ -1,7 +1,8 @@
 #!/bin/sh
 # scripts/check-style.sh BUILD-DIR: fails on a C++ file that clang-format
 # would change, or on any clang-tidy finding in the program's own sources.
-# BUILD-DIR holds the compile_commands.json of a configured build.
+# BUILD-DIR holds the compile_commands.json of a configured build (made with
+# GCC: the warning options clang does not know are passed over).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
@@ -19,5 +20,5 @@ echo "$sources" | xargs clang-format --dry-run -Werror
 
 echo "== clang-tidy"
 echo "$sources" | grep -E '^(text|solver|cli|app|ui)/[^/]*\.cpp$' |
-  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>/dev/null
+  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 echo "check-style: clean"
