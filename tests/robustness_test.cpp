@@ -254,6 +254,28 @@ TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
     }
 }
 
+// The middle button pastes the primary selection, which only some platforms
+// have; the X session test runs this where the offscreen run skips it.
+TEST_F(PastingIntoAField, MiddleButtonCutsALongSelectionAtTheLimit)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        GTEST_SKIP() << "this platform has no primary selection";
+    }
+    form_.Edit1->setText(QStringLiteral("12"));
+    clipboard->setText(QString(CoefficientEdit::kLongestText + 1000, u'7'), QClipboard::Selection);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Selection).size(), CoefficientEdit::kLongestText + 1000,
+                              5000);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(form_.Edit1, Qt::MiddleButton, Qt::NoModifier, QPoint(2, form_.Edit1->height() / 2));
+    QCoreApplication::processEvents();
+    std::printf("middle button: %lld ms\n", static_cast<long long>(clock.elapsed()));
+    const QString text = form_.Edit1->text();
+    ASSERT_EQ(text.size(), CoefficientEdit::kLongestText);
+    EXPECT_EQ(text.count(u'7'), CoefficientEdit::kLongestText - 2) << "the typed digits are kept";
+}
+
 TEST_F(PastingIntoAField, TenMegabytePasteLeavesTheWindowResponsive)
 {
     const long before = ResidentKiB();

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Runs COMMAND... in a private X session with a window manager, on Qt's X
+# platform: for window tests of what only X has, such as the primary
+# selection that the middle button pastes.
+#   under_x.sh COMMAND...
+set -eu
+. "$(dirname "$0")/../skip_unless_installed.sh"
+skip_unless_installed Xvfb openbox
+. "$(dirname "$0")/xsession.sh"
+QT_QPA_PLATFORM=xcb "$@"
