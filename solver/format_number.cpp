@@ -66,16 +66,19 @@ Decimal RoundTo15Digits(double magnitude)
 
 }  // namespace
 
-std::string FormatNumber(double value)
+void AppendFormattedNumber(std::string& text, double value)
 {
     if (value == 0) {
-        return "0";
+        text += '0';
+        return;
     }
     if (std::isnan(value)) {
-        return "NAN";
+        text += "NAN";
+        return;
     }
     if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
+        text += value < 0 ? "-INF" : "INF";
+        return;
     }
 
     const Decimal decimal = RoundTo15Digits(std::fabs(value));
@@ -83,7 +86,6 @@ std::string FormatNumber(double value)
     const std::string_view digits(decimal.digits.data(), static_cast<std::size_t>(decimal.count));
     const int e = decimal.exponent;
 
-    std::string text;
     if (value < 0) {
         text += '-';
     }
@@ -112,6 +114,12 @@ std::string FormatNumber(double value)
             text += digits.substr(whole);
         }
     }
+}
+
+std::string FormatNumber(double value)
+{
+    std::string text;
+    AppendFormattedNumber(text, value);
     return text;
 }
 

@@ -19,4 +19,9 @@ namespace quadroots::solver {
 // Never fails.
 [[nodiscard]] std::string FormatNumber(double value);
 
+// Appends FormatNumber(value) to `text`, so that a text made of several
+// numbers is built without a string for each. Never fails (std::bad_alloc
+// aside).
+void AppendFormattedNumber(std::string& text, double value);
+
 }  // namespace quadroots::solver

@@ -16,19 +16,28 @@
 namespace quadroots::solver {
 namespace {
 
+// Room for the longest text of each, so that it is built in one allocation:
+// a root is at most 21 characters ("-1.79769313486232E308") plus a
+// separator of up to four bytes.
+constexpr std::size_t kLongestRoot = 25;
+
 std::string TwoRoots(double x1, std::string_view infix, double x2)
 {
-    std::string text(texts::kFirstRoot);
-    text += FormatNumber(x1);
+    std::string text;
+    text.reserve(texts::kFirstRoot.size() + infix.size() + 2 * kLongestRoot);
+    text += texts::kFirstRoot;
+    AppendFormattedNumber(text, x1);
     text += infix;
-    text += FormatNumber(x2);
+    AppendFormattedNumber(text, x2);
     return text;
 }
 
 std::string SingleRoot(double x)
 {
-    std::string text(texts::kSingleRoot);
-    text += FormatNumber(x);
+    std::string text;
+    text.reserve(texts::kSingleRoot.size() + kLongestRoot);
+    text += texts::kSingleRoot;
+    AppendFormattedNumber(text, x);
     return text;
 }
 

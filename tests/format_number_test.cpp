@@ -28,6 +28,10 @@ protected:
 TEST_P(FormatWithPoint, Row)
 {
     EXPECT_EQ(FormatNumber(GetParam().value), GetParam().text) << testing::HexFloat(GetParam().value);
+    // Appending writes the same text after what is there.
+    std::string text = "X1= ";
+    AppendFormattedNumber(text, GetParam().value);
+    EXPECT_EQ(text, "X1= " + std::string(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
