@@ -17,8 +17,8 @@ namespace quadroots::solver {
 namespace {
 
 // Room for the longest text of each, so that it is built in one allocation:
-// a root is at most 21 characters ("-1.79769313486232E308") plus a
-// separator of up to four bytes.
+// a root takes at most 22 bytes ("-4.94065645841247E-324"), three more when
+// the separator is a character of four bytes.
 constexpr std::size_t kLongestRoot = 25;
 
 std::string TwoRoots(double x1, std::string_view infix, double x2)
