@@ -24,6 +24,8 @@ constexpr std::chrono::milliseconds kActivationGrace{200};
 // The quit request, posted to the application object by RequestQuit.
 const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+QImage ReadIcon() { return QImage(QStringLiteral(":/quadroots/mainicon.png")); }
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), title_(DeriveTitle(ExecutablePath()))
@@ -35,7 +37,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), t
     // first: a helper does it while the windows are built, and the icon is
     // set before the first window or box shows (SetIcon).
     try {
-        icon_ = std::async(std::launch::async, [] { return QImage(QStringLiteral(":/quadroots/mainicon.png")); });
+        icon_ = std::async(std::launch::async, ReadIcon);
     } catch (const std::system_error&) {
         SetIcon();  // no thread to spare: read it now
     }
@@ -53,7 +55,7 @@ void TApplication::SetIcon()
         return;
     }
     iconSet_ = true;
-    const QImage image = icon_.valid() ? icon_.get() : QImage(QStringLiteral(":/quadroots/mainicon.png"));
+    const QImage image = icon_.valid() ? icon_.get() : ReadIcon();
     setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
@@ -115,13 +117,20 @@ void TApplication::NotePaint(const QWidget& painted)
     }
 }
 
+std::function<void()> TApplication::TakeRestOfStartup() noexcept
+{
+    if (restOfStartup_) {
+        disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
+    }
+    return std::exchange(restOfStartup_, nullptr);
+}
+
 void TApplication::CompleteStartup() noexcept
 {
-    if (!restOfStartup_) {
+    const std::function<void()> rest = TakeRestOfStartup();
+    if (!rest) {
         return;
     }
-    disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
-    const std::function<void()> rest = std::exchange(restOfStartup_, nullptr);
     try {
         rest();
     } catch (...) {
@@ -193,10 +202,7 @@ int TApplication::ExitProcessing()
 {
     // A rest of start-up that never ran (the program ended first) has no
     // windows to build any more.
-    if (restOfStartup_) {
-        disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
-        restOfStartup_ = nullptr;
-    }
+    static_cast<void>(TakeRestOfStartup());
     for (const auto& form : forms_) {
         form->hide();
     }

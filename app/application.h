@@ -109,6 +109,9 @@ private:
     void DestroyForms();
     void LoadToolkitTranslations();
     void NotePaint(const QWidget& painted);
+    // The deferred rest of start-up, no longer waiting for the loop to be
+    // idle; empty when there is none.
+    std::function<void()> TakeRestOfStartup() noexcept;
     // Sets the application icon read by the helper (waiting for it), once.
     void SetIcon();
     void SetIconNoThrow() noexcept

@@ -10,14 +10,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/environment.h"
+
 namespace quadroots::app {
 namespace {
-
-std::string_view Variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 // The value of one of Qt's options ("-platform xcb", or "--platform xcb"),
 // empty when it is not given.
@@ -53,15 +49,15 @@ bool XServerReachable(std::string_view display)
 // standard error) never come before the sentence.
 bool WaylandCompositorReachable()
 {
-    if (!Variable("WAYLAND_SOCKET").empty()) {
+    if (!EnvironmentVariable("WAYLAND_SOCKET").empty()) {
         return true;  // a connection handed over by whoever started us
     }
-    std::string path(Variable("WAYLAND_DISPLAY"));
+    std::string path(EnvironmentVariable("WAYLAND_DISPLAY"));
     if (path.empty()) {
         path = "wayland-0";
     }
     if (path.front() != '/') {
-        const std::string_view runtime = Variable("XDG_RUNTIME_DIR");
+        const std::string_view runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
             return false;
         }
@@ -104,11 +100,11 @@ std::optional<std::string> ChoosePlatform(int argc, const char* const* argv)
 {
     std::string_view display = Option(argc, argv, "display");
     if (display.empty()) {
-        display = Variable("DISPLAY");
+        display = EnvironmentVariable("DISPLAY");
     }
     std::string_view named = Option(argc, argv, "platform");
     if (named.empty()) {
-        named = Variable("QT_QPA_PLATFORM");
+        named = EnvironmentVariable("QT_QPA_PLATFORM");
     }
     if (named.empty()) {
         named = "xcb;wayland";

@@ -7,14 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/environment.h"
+
 namespace quadroots::app {
 namespace {
-
-std::string_view Variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 bool IsSocket(const std::string& path)
 {
@@ -26,7 +22,7 @@ bool IsSocket(const std::string& path)
 // program libdbus runs to start a bus.
 bool DbusLaunchOnPath()
 {
-    std::string_view path = Variable("PATH");
+    std::string_view path = EnvironmentVariable("PATH");
     while (!path.empty()) {
         const std::size_t colon = path.find(':');
         std::string_view folder = path.substr(0, colon);
@@ -48,10 +44,10 @@ bool DbusLaunchOnPath()
 
 void KeepSessionBusFromAutolaunching()
 {
-    if (!Variable("DBUS_SESSION_BUS_ADDRESS").empty()) {
+    if (!EnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").empty()) {
         return;
     }
-    if (const std::string_view runtime = Variable("XDG_RUNTIME_DIR");
+    if (const std::string_view runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
         !runtime.empty() && IsSocket(std::string(runtime) + "/bus")) {
         return;
     }

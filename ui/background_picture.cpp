@@ -25,7 +25,12 @@ QImage BackgroundPicture::Decoded() const
     if (std::optional<QImage> prepared = StartupPreload::TakePicture(jpeg_)) {
         return *std::move(prepared);
     }
-    QImage picture = DecodeJpeg(JpegBytes(jpeg_));
+    return DecodeRgb32(jpeg_);
+}
+
+QImage BackgroundPicture::DecodeRgb32(const QByteArray& jpeg)
+{
+    QImage picture = DecodeJpeg(JpegBytes(jpeg));
     picture.convertTo(QImage::Format_RGB32);
     return picture;
 }

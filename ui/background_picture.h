@@ -29,6 +29,10 @@ public:
     // The picture embedded in the program.
     [[nodiscard]] static QByteArray EmbeddedJpeg();
 
+    // `jpeg` decoded into the screen's usual format (RGB32), as the window
+    // shows it. Raises EJPEG.
+    [[nodiscard]] static QImage DecodeRgb32(const QByteArray& jpeg);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -31,18 +31,22 @@ void CoefficientEdit::focusInEvent(QFocusEvent* event)
 
 qsizetype CoefficientEdit::Room() const
 {
-    return std::max<qsizetype>(0, kLongestText - (text().size() - selectedText().size()));
+    return std::max<qsizetype>(0, kLongestText - (text().size() - selectionLength()));
 }
 
 bool CoefficientEdit::PastedFitting(QClipboard::Mode mode)
 {
+    if (isReadOnly()) {
+        return false;
+    }
     const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (isReadOnly() || pasted.size() <= Room()) {
+    const qsizetype room = Room();
+    if (pasted.size() <= room) {
         return false;
     }
     // A text this long drops the undo history anyway, so the toolkit's
     // separate undo step for a paste is not missed.
-    insert(pasted.left(Room()));
+    insert(pasted.left(room));
     return true;
 }
 
@@ -91,13 +95,15 @@ void CoefficientEdit::contextMenuEvent(QContextMenuEvent* event)
 void CoefficientEdit::dropEvent(QDropEvent* event)
 {
     const QMimeData* dropped = event->mimeData();
-    if (!dropped->hasText() || dropped->text().size() <= Room()) {
+    const QString droppedText = dropped->hasText() ? dropped->text() : QString();
+    const qsizetype room = Room();
+    if (droppedText.size() <= room) {
         QLineEdit::dropEvent(event);
         return;
     }
     // The same drop, carrying only what fits.
     QMimeData fitting;
-    fitting.setText(dropped->text().left(Room()));
+    fitting.setText(droppedText.left(room));
     QDropEvent cut(event->position(), event->possibleActions(), &fitting, event->buttons(), event->modifiers());
     cut.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&cut);
@@ -128,7 +134,7 @@ void CoefficientEdit::DropUndoHistory()
     // put back (a selection made backwards keeps the caret at its start).
     const int caret = cursorPosition();
     const int start = selectionStart();
-    const int selected = static_cast<int>(selectedText().size());
+    const int selected = selectionLength();
     const bool modified = isModified();
     dropping_ = true;
     setText(text());

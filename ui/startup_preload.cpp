@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "ui/background_picture.h"
-#include "ui/jpeg_decoder.h"
 
 namespace quadroots::ui {
 namespace {
@@ -25,9 +24,7 @@ StartupPreload::StartupPreload()
             FcInit();
             fontsReady_.set_value();
             try {
-                QImage picture = DecodeJpeg(JpegBytes(jpeg_));
-                picture.convertTo(QImage::Format_RGB32);
-                pictureReady_.set_value(std::move(picture));
+                pictureReady_.set_value(BackgroundPicture::DecodeRgb32(jpeg_));
             } catch (...) {
                 pictureReady_.set_exception(std::current_exception());
             }
