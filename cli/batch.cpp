@@ -19,7 +19,7 @@ using solver::StoredResultView;
 
 constexpr std::string_view kNotJson = "the line is not valid JSON";
 constexpr std::string_view kWrongShape = "expected a JSON array of three strings [a, b, c]";
-const std::string kTooLong = "the line is longer than " + std::to_string(kMaxLineLength) + " bytes";
+std::string TooLongProblem() { return "the line is longer than " + std::to_string(kMaxLineLength) + " bytes"; }
 
 // The common line: read, solved and answered without a JSON value.
 void AnswerPlain(const std::array<std::string_view, 3>& texts, StoredResultView& view, OutcomeLineWriter& writer,
@@ -54,12 +54,7 @@ bool AnswerTriple(const Triple& triple, StoredResultView& view, OutputFile& out)
     case Triple::Kind::kTexts:
         break;
     }
-    try {
-        solver::SolveEquation(triple.texts[0], triple.texts[1], triple.texts[2], view);
-        AnswerLine(OutcomeJson(view, nullptr), out);
-    } catch (const solver::Exception& failure) {
-        AnswerLine(OutcomeJson(view, &failure), out);
-    }
+    AnswerLine(SolveToJson(triple.texts[0], triple.texts[1], triple.texts[2], view), out);
     return true;
 }
 
@@ -92,7 +87,7 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
                 break;
             }
             if (length > kMaxLineLength) {
-                AnswerLine(ErrorJson(kTooLong), out);
+                AnswerLine(ErrorJson(TooLongProblem()), out);
                 status = kExitUsage;
             } else if (!AnswerTriple(triple, view, out)) {
                 status = kExitUsage;

@@ -22,35 +22,39 @@ constexpr std::string_view kUsage =
     "  or:  quadroots-cli --batch\n"
     "  or:  quadroots-cli -h | --help | --version\n";
 
-const std::string kHelp =
-    "Finds the real roots of a x^2 + b x + c = 0.\n"
-    "\n"
-    "A, B and C are the coefficient texts exactly as they would be typed into\n"
-    "the window, read with the decimal separator of the user's numeric locale.\n"
-    "\n"
-    "  A B C          print the result on the first line and the remark (empty\n"
-    "                 if none) on the second; on a failure print its message to\n"
-    "                 standard error and exit with status 1\n"
-    "  --json A B C   print one JSON object: result, remark, and on a failure\n"
-    "                 also failure (its class) and message; exit status 0\n"
-    "  --batch        read JSON Lines from standard input, each an array of\n"
-    "                 three strings [a, b, c], and write one JSON object per\n"
-    "                 line as --json does; the texts carry over from line to\n"
-    "                 line as the window's labels do; a malformed line, or one\n"
-    "                 longer than " +
-    std::to_string(kMaxLineLength / (std::size_t{1024} * 1024)) +
-    " MiB, gets {\"error\": ...} and the exit status\n"
-    "                 becomes 2\n"
-    "  --             end of options (for a coefficient beginning with --)\n"
-    "  -h, --help     show this help\n"
-    "  --version      show the version\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the equation was solved, or every batch line answered\n"
-    "  1  a coefficient is not a number or a value is beyond the double range\n"
-    "  2  wrong usage, or a malformed batch line\n"
-    "  3  the input could not be read or the output not written: one line on\n"
-    "     standard error says why, and nothing more is read\n";
+// The usage lines and the help, made only when asked for.
+std::string HelpText()
+{
+    return std::string(kUsage) + "\n" +
+           "Finds the real roots of a x^2 + b x + c = 0.\n"
+           "\n"
+           "A, B and C are the coefficient texts exactly as they would be typed into\n"
+           "the window, read with the decimal separator of the user's numeric locale.\n"
+           "\n"
+           "  A B C          print the result on the first line and the remark (empty\n"
+           "                 if none) on the second; on a failure print its message to\n"
+           "                 standard error and exit with status 1\n"
+           "  --json A B C   print one JSON object: result, remark, and on a failure\n"
+           "                 also failure (its class) and message; exit status 0\n"
+           "  --batch        read JSON Lines from standard input, each an array of\n"
+           "                 three strings [a, b, c], and write one JSON object per\n"
+           "                 line as --json does; the texts carry over from line to\n"
+           "                 line as the window's labels do; a malformed line, or one\n"
+           "                 longer than " +
+           std::to_string(kMaxLineLength / (std::size_t{1024} * 1024)) +
+           " MiB, gets {\"error\": ...} and the exit status\n"
+           "                 becomes 2\n"
+           "  --             end of options (for a coefficient beginning with --)\n"
+           "  -h, --help     show this help\n"
+           "  --version      show the version\n"
+           "\n"
+           "Exit status:\n"
+           "  0  the equation was solved, or every batch line answered\n"
+           "  1  a coefficient is not a number or a value is beyond the double range\n"
+           "  2  wrong usage, or a malformed batch line\n"
+           "  3  the input could not be read or the output not written: one line on\n"
+           "     standard error says why, and nothing more is read\n";
+}
 
 // Writes out what `out` holds and returns `status`, or kExitIoError when
 // a write fails.
@@ -66,20 +70,13 @@ int Print(std::string_view text, StandardFiles files)
     return Finish(out, files.err, kExitOk);
 }
 
-void WriteError(std::string_view text, int errFd)
-{
-    // Standard error is the last place to report to: a failure there has
-    // nowhere to go, and the exit status already tells.
-    [[maybe_unused]] const ssize_t ignored = ::write(errFd, text.data(), text.size());
-}
-
 int RunSingle(std::string_view a, std::string_view b, std::string_view c, StandardFiles files)
 {
     StoredResultView view;
     try {
         solver::SolveEquation(a, b, c, view);
     } catch (const solver::Exception& failure) {
-        WriteError(text::WithFinalPeriod(failure.Message()) + '\n', files.err);
+        WriteLastResort(files.err, text::WithFinalPeriod(failure.Message()) + '\n');
         return kExitFailure;
     }
     OutputFile out(files.out);
@@ -94,19 +91,14 @@ int RunJson(std::string_view a, std::string_view b, std::string_view c, Standard
 {
     StoredResultView view;
     OutputFile out(files.out);
-    try {
-        solver::SolveEquation(a, b, c, view);
-        out.Append(OutcomeJson(view, nullptr));
-    } catch (const solver::Exception& failure) {
-        out.Append(OutcomeJson(view, &failure));
-    }
+    out.Append(SolveToJson(a, b, c, view));
     out.Append('\n');
     return Finish(out, files.err, kExitOk);
 }
 
 int UsageError(std::string_view problem, int errFd)
 {
-    WriteError("quadroots-cli: " + std::string(problem) + '\n' + std::string(kUsage), errFd);
+    WriteLastResort(errFd, "quadroots-cli: " + std::string(problem) + '\n' + std::string(kUsage));
     return kExitUsage;
 }
 
@@ -119,7 +111,7 @@ int RunCli(std::span<const std::string_view> args, StandardFiles files)
     if (!args.empty()) {
         const std::string_view option = args[0];
         if ((option == "--help" || option == "-h") && args.size() == 1) {
-            return Print(std::string(kUsage) + '\n' + kHelp, files);
+            return Print(HelpText(), files);
         }
         if (option == "--version" && args.size() == 1) {
             return Print("quadroots-cli " QUADROOTS_VERSION "\n", files);

@@ -12,8 +12,13 @@ int ReportIoFailure(int fd, std::string_view what, int error)
 {
     std::string line = "quadroots-cli: ";
     line.append(what).append(": ").append(std::strerror(error)).push_back('\n');
-    [[maybe_unused]] const ssize_t ignored = ::write(fd, line.data(), line.size());
+    WriteLastResort(fd, line);
     return kExitIoError;
+}
+
+void WriteLastResort(int fd, std::string_view text) noexcept
+{
+    [[maybe_unused]] const ssize_t ignored = ::write(fd, text.data(), text.size());
 }
 
 }  // namespace quadroots::cli

@@ -9,6 +9,11 @@ namespace quadroots::cli {
 // changes nothing: there is nowhere left to report to. Never fails.
 int ReportIoFailure(int fd, std::string_view what, int error);
 
+// Writes `text` to `fd`, standard error as a rule, in one write(2). It is the
+// last place to report to: a failure there has nowhere to go, and the exit
+// status already tells. Never fails.
+void WriteLastResort(int fd, std::string_view text) noexcept;
+
 inline constexpr std::string_view kCannotWrite = "cannot write the output";
 inline constexpr std::string_view kCannotRead = "cannot read the input";
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/plain_json.h"
+#include "solver/solve_equation.h"
 
 namespace quadroots::cli {
 namespace {
@@ -28,10 +29,20 @@ std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exce
     return Dump(object);
 }
 
+std::string SolveToJson(std::string_view a, std::string_view b, std::string_view c, solver::StoredResultView& view)
+{
+    try {
+        solver::SolveEquation(a, b, c, view);
+        return OutcomeJson(view, nullptr);
+    } catch (const solver::Exception& failure) {
+        return OutcomeJson(view, &failure);
+    }
+}
+
 bool OutcomeLineWriter::IsPlain(const std::string& text)
 {
     for (const std::string& known : unicodePlain_) {
-        if (known.size() == text.size() && known == text) {
+        if (known == text) {
             return true;
         }
     }

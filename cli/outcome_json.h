@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "cli/stored_result_view.h"
 #include "solver/failures.h"
@@ -13,6 +14,11 @@ namespace quadroots::cli {
 // in this key order, without blanks, invalid UTF-8 replaced by U+FFFD.
 // `failure` may be null. Never fails (std::bad_alloc aside).
 [[nodiscard]] std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exception* failure);
+
+// Solves the equation into `view` and answers it as OutcomeJson does, with
+// the failure when one is raised. Never fails (std::bad_alloc aside).
+[[nodiscard]] std::string SolveToJson(std::string_view a, std::string_view b, std::string_view c,
+                                      solver::StoredResultView& view);
 
 // Writes the same bytes as OutcomeJson, then '\n', without building a JSON
 // value: the keys are fixed, and each text goes through AppendJsonString.

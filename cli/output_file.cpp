@@ -17,7 +17,8 @@ bool OutputFile::Append(std::string_view text)
         buffer_.append(text);
         return true;
     }
-    // A long text goes out directly instead of being copied in first.
+    // A text that does not fit goes out right after the buffer, without
+    // being copied in.
     return Flush() && WriteAll(text);
 }
 

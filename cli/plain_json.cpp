@@ -4,42 +4,10 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "text/utf8.h"
+
 namespace quadroots::cli {
 namespace {
-
-// Length of the valid UTF-8 sequence of two or more bytes at `p` (before
-// `end`), or 0. The second byte's range excludes the overlong forms (E0 80..9F,
-// F0 80..8F), the surrogates (ED A0..BF) and code points above U+10FFFF
-// (F4 90..BF), as RFC 3629's table does.
-std::size_t MultiByteLength(const unsigned char* p, const unsigned char* end) noexcept
-{
-    const unsigned lead = p[0];
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (static_cast<std::size_t>(end - p) < length || p[1] < low || p[1] > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((p[i] & 0xC0U) != 0x80U) {
-            return 0;
-        }
-    }
-    return length;
-}
 
 // The first of the bytes [p, end) that is not plain ASCII (from ' ' to 0x7F
 // but '"' and '\\'), looking at eight bytes at a time: in a word with no high
@@ -81,8 +49,6 @@ bool Expect(std::string_view& text, char token) noexcept
     return true;
 }
 
-// A plain string token at the start of `text`: its content, `text` moved
-// past the closing quote.
 // Which bytes are plain ASCII by themselves: ' ' to 0x7F but '"' and '\\'.
 constexpr std::array<bool, 256> kPlainAscii = [] {
     std::array<bool, 256> plain{};
@@ -113,10 +79,12 @@ const unsigned char* ScanPlain(const unsigned char* p, const unsigned char* end,
         if (byte >= 0xC2 && byte <= 0xDF && end - p >= 2 && (p[1] & 0xC0U) == 0x80U) {
             length = 2;  // the common case beyond ASCII: Cyrillic
         } else {
-            length = MultiByteLength(p, end);
-            if (length == 0) {
+            const std::optional<text::Utf8Character> character = text::DecodeUtf8(
+                {reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)}, text::Utf8Check::kStrict);
+            if (!character) {
                 return p;
             }
+            length = character->length;
         }
         unicode = true;
         p += length;

@@ -25,9 +25,10 @@ struct Triple {
 [[nodiscard]] Triple ReadTriple(std::string_view line);
 
 // The same for the long line `reader` has just announced (kLongLine),
-// reading at most `limit` of its bytes; a line cut off there reads as
-// kNotJson. The caller then finishes the line with FinishLongLine. Never
-// fails (std::bad_alloc aside).
+// reading at most `limit` of its bytes; what a line cut off there reads as
+// says nothing, so the caller, which finishes the line with FinishLongLine,
+// tells a line over the limit by the length that returns. Never fails
+// (std::bad_alloc aside).
 [[nodiscard]] Triple ReadLongTriple(LineReader& reader, std::size_t limit);
 
 }  // namespace quadroots::cli
