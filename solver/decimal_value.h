@@ -23,11 +23,13 @@ struct DecimalValue {
     // parts together: 0 for a zero value. For "-0012.500e1" that is "125", 3.
     std::size_t significantDigits = 0;
 
-    // Short form, valid when 0 < significantDigits <= kShortDigits:
-    // value = (-1)^negative x significand x 10^scale exactly ("-0012.500e1":
-    // 125 x 10^0).
-    std::uint64_t significand = 0;
+    // For every nonzero value: value = (-1)^negative x <the significantDigits
+    // digits> x 10^scale exactly ("-0012.500e1": 125 x 10^0).
     std::int64_t scale = 0;
+
+    // Short form, valid when 0 < significantDigits <= kShortDigits: those
+    // digits as one integer (125).
+    std::uint64_t significand = 0;
 
     // Any 19 decimal digits fit 64 bits: 10^19 - 1 < 2^64 - 1 (about 1.8e19),
     // while 20 digits may not.

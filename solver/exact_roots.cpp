@@ -51,9 +51,6 @@ public:
         // its sign is that of -Compare(0).
         const bool negative = Compare(mpz_class(0), 0) > 0;
         std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(candidate));
-        if (bits > kInfinityBits) {
-            bits = kInfinityBits;  // not a number: cannot come from a finite approximation
-        }
         // Walk to the double whose two midpoints enclose |r|.
         for (;;) {
             if (bits < kInfinityBits) {

@@ -7,7 +7,7 @@
 //   Exception
 //   ├── EAbort                 silent: never shown
 //   ├── EConvertError          a text is not a number
-//   └── EExternal              failures reported by the processor
+//   └── EExternal              the floating-point kinds
 //       └── EMathError
 //           ├── EInvalidOp
 //           ├── EZeroDivide
@@ -54,9 +54,7 @@ QUADROOTS_FAILURE_KIND(EUnderflow, EMathError);
 
 #undef QUADROOTS_FAILURE_KIND
 
-// The fixed messages of the processor-reported kinds.
-inline constexpr std::string_view kInvalidOpMessage = "Invalid floating point operation";
-inline constexpr std::string_view kZeroDivideMessage = "Floating point division by zero";
+// The fixed message of an overflow.
 inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
 
 // "'<text>' is not a valid floating point value", the text quoted exactly as

@@ -5,6 +5,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include "solver/parse_number.h"
 #include "text/utf8.h"
 
 namespace quadroots::solver {
@@ -28,12 +29,6 @@ std::string_view NumericLocaleName()
     return "C";
 }
 
-// The characters the number syntax gives a meaning of its own: the blank,
-// the signs, the digits and the exponent letters. As the separator any of
-// them would make texts ambiguous ("e" would write 0.5 as 0e5 and read 1e1
-// as 1.1), so a setting that names one is refused like a longer one.
-constexpr std::string_view kSyntaxCharacters = " +-0123456789eE";
-
 }  // namespace
 
 std::string_view DecimalSeparator() noexcept { return Separator(); }
@@ -42,7 +37,10 @@ std::string SeparatorFromSetting(std::string_view setting)
 {
     const auto character = text::DecodeUtf8(setting, text::Utf8Check::kStrict);
     const bool single = character && character->length == setting.size();
-    const bool usedBySyntax = setting.size() == 1 && kSyntaxCharacters.find(setting[0]) != std::string_view::npos;
+    // As the separator a character of the number syntax would make texts
+    // ambiguous ("e" would write 0.5 as 0e5 and read 1e1 as 1.1), so a
+    // setting that names one is refused like a longer one.
+    const bool usedBySyntax = setting.size() == 1 && kNumberSyntaxCharacters.find(setting[0]) != std::string_view::npos;
     return single && !usedBySyntax ? std::string(setting) : std::string(".");
 }
 

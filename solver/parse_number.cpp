@@ -181,12 +181,8 @@ double ParseNumber(std::string_view text, DecimalValue& exact)
     while (first < total && digitAt(first) == '0') {
         ++first;
     }
-    std::size_t last = total;
-    while (digitAt(last - 1) == '0') {
-        --last;
-    }
-    const std::int64_t leadExponent =
-        static_cast<std::int64_t>(integer.size()) - static_cast<std::int64_t>(first) + exact.exponent;
+    const std::size_t count = exact.significantDigits;
+    const std::int64_t leadExponent = exact.scale + static_cast<std::int64_t>(count);
     if (leadExponent >= kLeadExponentBeyondExtended) {
         RaiseNotANumber(text);
     }
@@ -196,7 +192,7 @@ double ParseNumber(std::string_view text, DecimalValue& exact)
 
     thread_local std::string canonical;
     WriteCanonical(
-        exact.negative, [&](std::size_t i) { return digitAt(first + i); }, last - first, leadExponent, canonical);
+        exact.negative, [&](std::size_t i) { return digitAt(first + i); }, count, leadExponent, canonical);
 
     double value = 0;
     if (Convert(canonical, value) == std::errc{}) {

@@ -51,4 +51,8 @@ inline constexpr std::int64_t kLeadExponentBeyondExtended = 4934;
 // E <= -324 means value < 10^-324 < 2^-1075, and the double is zero.
 inline constexpr std::int64_t kLeadExponentRoundsToZero = -324;
 
+// The characters ParseNumber gives a meaning of its own besides the
+// separator: the blank, the signs, the digits and the exponent letters.
+inline constexpr std::string_view kNumberSyntaxCharacters = " +-0123456789eE";
+
 }  // namespace quadroots::solver
