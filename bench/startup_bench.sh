@@ -16,16 +16,8 @@ minimal=$2
 pairs=${3:-30}
 watch=$(dirname "$minimal")/window_watch
 main_name='Квадратное уравнение.'
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY XDG_RUNTIME_DIR="$work"
-openbox >/dev/null 2>&1 &
-openbox=$!
-sleep 0.5
-trap 'kill $openbox $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+# The end-to-end tests' private X session: Xvfb and openbox, $work.
+. "$(dirname "$0")/../tests/e2e/xsession.sh"
 
 # The settled contents of each window, from one run each (which also warms
 # the caches).
