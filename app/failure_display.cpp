@@ -10,7 +10,7 @@
 #include "app/startup_failure.h"
 #include "app/title.h"
 #include "solver/failures.h"
-#include "text/final_period.h"
+#include "solver/final_period.h"
 
 namespace quadroots::app {
 namespace {
@@ -87,7 +87,7 @@ void FailureDisplay::ShowFailure(const std::exception_ptr& failure) noexcept
         } catch (const solver::EAbort&) {
             return;
         } catch (const solver::Exception& exception) {
-            ShowMessageBox(title_, QString::fromStdString(text::WithFinalPeriod(exception.Message())),
+            ShowMessageBox(title_, QString::fromStdString(solver::WithFinalPeriod(exception.Message())),
                            QMessageBox::Critical);
         } catch (...) {
             ShowApplicationError(failure);

@@ -31,6 +31,7 @@
 namespace {
 
 using namespace quadroots::solver;
+using quadroots::cli::StoredResultView;
 
 const std::vector<std::string> kTexts = {"1", "-3", "2", "2.5", "-0.75", "100", "6", "1e10", "-12.125", "0.001"};
 const std::vector<double> kRoots = {2, 1, -1.5, 1.0 / 3, 1.4142135623730951, -1e-10, 1e10, 0.001, 123.456, -7};

@@ -15,8 +15,6 @@
 namespace quadroots::cli {
 namespace {
 
-using solver::StoredResultView;
-
 constexpr std::string_view kNotJson = "the line is not valid JSON";
 constexpr std::string_view kWrongShape = "expected a JSON array of three strings [a, b, c]";
 std::string TooLongProblem() { return "the line is longer than " + std::to_string(kMaxLineLength) + " bytes"; }

@@ -9,13 +9,11 @@
 #include "cli/output_file.h"
 #include "cli/stored_result_view.h"
 #include "solver/failures.h"
+#include "solver/final_period.h"
 #include "solver/solve_equation.h"
-#include "text/final_period.h"
 
 namespace quadroots::cli {
 namespace {
-
-using solver::StoredResultView;
 
 constexpr std::string_view kUsage =
     "Usage: quadroots-cli [--json] [--] A B C\n"
@@ -76,7 +74,7 @@ int RunSingle(std::string_view a, std::string_view b, std::string_view c, Standa
     try {
         solver::SolveEquation(a, b, c, view);
     } catch (const solver::Exception& failure) {
-        WriteLastResort(files.err, text::WithFinalPeriod(failure.Message()) + '\n');
+        WriteLastResort(files.err, solver::WithFinalPeriod(failure.Message()) + '\n');
         return kExitFailure;
     }
     OutputFile out(files.out);

@@ -19,7 +19,7 @@ std::string Dump(const Json& object)
 
 }  // namespace
 
-std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exception* failure)
+std::string OutcomeJson(const StoredResultView& view, const solver::Exception* failure)
 {
     Json object{{"result", view.Result()}, {"remark", view.Remark()}};
     if (failure != nullptr) {
@@ -29,7 +29,7 @@ std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exce
     return Dump(object);
 }
 
-std::string SolveToJson(std::string_view a, std::string_view b, std::string_view c, solver::StoredResultView& view)
+std::string SolveToJson(std::string_view a, std::string_view b, std::string_view c, StoredResultView& view)
 {
     try {
         solver::SolveEquation(a, b, c, view);
@@ -59,7 +59,7 @@ bool OutcomeLineWriter::IsPlain(const std::string& text)
     return true;
 }
 
-void OutcomeLineWriter::Append(std::string& out, const solver::StoredResultView& view, const solver::Exception* failure)
+void OutcomeLineWriter::Append(std::string& out, const StoredResultView& view, const solver::Exception* failure)
 {
     constexpr std::string_view kResult = R"({"result":")";
     constexpr std::string_view kRemark = R"(","remark":")";

@@ -13,12 +13,12 @@ namespace quadroots::cli {
 // failure also "failure" (its class) and "message", written by nlohmann-json
 // in this key order, without blanks, invalid UTF-8 replaced by U+FFFD.
 // `failure` may be null. Never fails (std::bad_alloc aside).
-[[nodiscard]] std::string OutcomeJson(const solver::StoredResultView& view, const solver::Exception* failure);
+[[nodiscard]] std::string OutcomeJson(const StoredResultView& view, const solver::Exception* failure);
 
 // Solves the equation into `view` and answers it as OutcomeJson does, with
 // the failure when one is raised. Never fails (std::bad_alloc aside).
 [[nodiscard]] std::string SolveToJson(std::string_view a, std::string_view b, std::string_view c,
-                                      solver::StoredResultView& view);
+                                      StoredResultView& view);
 
 // Writes the same bytes as OutcomeJson, then '\n', without building a JSON
 // value: the keys are fixed, and each text goes through AppendJsonString.
@@ -29,7 +29,7 @@ namespace quadroots::cli {
 class OutcomeLineWriter {
 public:
     // Appends the line to `out`. Never fails (std::bad_alloc aside).
-    void Append(std::string& out, const solver::StoredResultView& view, const solver::Exception* failure);
+    void Append(std::string& out, const StoredResultView& view, const solver::Exception* failure);
 
 private:
     // Whether `text` is plain, from memory when it can.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "text/utf8.h"
+#include "solver/utf8.h"
 
 namespace quadroots::cli {
 namespace {
@@ -79,8 +79,8 @@ const unsigned char* ScanPlain(const unsigned char* p, const unsigned char* end,
         if (byte >= 0xC2 && byte <= 0xDF && end - p >= 2 && (p[1] & 0xC0U) == 0x80U) {
             length = 2;  // the common case beyond ASCII: Cyrillic
         } else {
-            const std::optional<text::Utf8Character> character = text::DecodeUtf8(
-                {reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)}, text::Utf8Check::kStrict);
+            const std::optional<solver::Utf8Character> character = solver::DecodeUtf8(
+                {reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)}, solver::Utf8Check::kStrict);
             if (!character) {
                 return p;
             }

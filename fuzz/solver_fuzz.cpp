@@ -32,6 +32,7 @@
 namespace {
 
 using namespace quadroots::solver;
+using quadroots::cli::StoredResultView;
 
 void CheckRoundTrip(std::string_view text)
 {

@@ -19,6 +19,6 @@ echo "== clang-format"
 echo "$sources" | xargs clang-format --dry-run -Werror
 
 echo "== clang-tidy"
-echo "$sources" | grep -E '^(text|solver|cli|app|ui)/[^/]*\.cpp$' |
+echo "$sources" | grep -E '^(solver|cli|app|ui)/[^/]*\.cpp$' |
   xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null
 echo "check-style: clean"

@@ -6,7 +6,7 @@
 #include <locale.h>
 
 #include "solver/parse_number.h"
-#include "text/utf8.h"
+#include "solver/utf8.h"
 
 namespace quadroots::solver {
 namespace {
@@ -35,7 +35,7 @@ std::string_view DecimalSeparator() noexcept { return Separator(); }
 
 std::string SeparatorFromSetting(std::string_view setting)
 {
-    const auto character = text::DecodeUtf8(setting, text::Utf8Check::kStrict);
+    const auto character = DecodeUtf8(setting, Utf8Check::kStrict);
     const bool single = character && character->length == setting.size();
     // As the separator a character of the number syntax would make texts
     // ambiguous ("e" would write 0.5 as 0e5 and read 1e1 as 1.1), so a

@@ -30,7 +30,7 @@ std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::er
 // are the ones every path must keep.
 std::string ReferenceBatch(const std::string& input)
 {
-    solver::StoredResultView view;
+    cli::StoredResultView view;
     std::istringstream in(input);
     std::string out;
     for (std::string line; std::getline(in, line);) {

@@ -1,8 +1,8 @@
-#include "text/final_period.h"
+#include "solver/final_period.h"
 
 #include <gtest/gtest.h>
 
-namespace quadroots::text {
+namespace quadroots::solver {
 namespace {
 
 struct PeriodRow {
@@ -44,4 +44,4 @@ TEST(WithFinalPeriod, InvalidTrailingByteCountsByItsValue)
 }
 
 }  // namespace
-}  // namespace quadroots::text
+}  // namespace quadroots::solver

@@ -1,10 +1,10 @@
-#include "text/utf8.h"
+#include "solver/utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-namespace quadroots::text {
+namespace quadroots::solver {
 namespace {
 
 using namespace std::string_view_literals;
@@ -56,4 +56,4 @@ TEST(DecodeUtf8, LenientAndStrictChecks)
 }
 
 }  // namespace
-}  // namespace quadroots::text
+}  // namespace quadroots::solver

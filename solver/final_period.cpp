@@ -1,8 +1,8 @@
-#include "text/final_period.h"
+#include "solver/final_period.h"
 
-#include "text/utf8.h"
+#include "solver/utf8.h"
 
-namespace quadroots::text {
+namespace quadroots::solver {
 namespace {
 
 // Code point of the last UTF-8 character of a non-empty text; a trailing
@@ -33,4 +33,4 @@ std::string WithFinalPeriod(std::string_view message)
     return shown;
 }
 
-}  // namespace quadroots::text
+}  // namespace quadroots::solver

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quadroots::text {
+namespace quadroots::solver {
 
 // How closely a UTF-8 sequence is checked.
 //   Lenient: the lead byte gives the length (0xC0-0xDF two bytes, 0xE0-0xEF
@@ -24,4 +24,4 @@ struct Utf8Character {
 // byte, ends inside the sequence, or the sequence fails `check`. Never fails.
 [[nodiscard]] std::optional<Utf8Character> DecodeUtf8(std::string_view text, Utf8Check check) noexcept;
 
-}  // namespace quadroots::text
+}  // namespace quadroots::solver

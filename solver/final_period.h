@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quadroots::text {
+namespace quadroots::solver {
 
 // The text under which a failure's message is shown to the user: the message
 // with one "." appended when it is not empty and its last character's code
@@ -13,4 +13,4 @@ namespace quadroots::text {
 // not valid UTF-8 counts by its byte value. Never fails.
 [[nodiscard]] std::string WithFinalPeriod(std::string_view message);
 
-}  // namespace quadroots::text
+}  // namespace quadroots::solver

@@ -1,6 +1,6 @@
-#include "text/utf8.h"
+#include "solver/utf8.h"
 
-namespace quadroots::text {
+namespace quadroots::solver {
 
 std::optional<Utf8Character> DecodeUtf8(std::string_view text, Utf8Check check) noexcept
 {
@@ -34,4 +34,4 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text, Utf8Check check) 
     return Utf8Character{code, length};
 }
 
-}  // namespace quadroots::text
+}  // namespace quadroots::solver
