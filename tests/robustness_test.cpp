@@ -88,10 +88,10 @@ TEST(Robustness, MegabytePastedIntoAFieldGetsItsErrorBox)
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QString megabyte(1 << 20, u'7');
-    QApplication::clipboard()->setText(megabyte + u'x');
+    QApplication::clipboard()->setText(u'x' + megabyte);
     form.Edit1->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(form.Edit1->text().size(), megabyte.size() + 1);
+    ASSERT_EQ(form.Edit1->text().size(), CoefficientEdit::kLongestText);  // the rest cut off
     form.Edit2->setText(QStringLiteral("1"));
     form.Edit3->setText(QStringLiteral("1"));
     QElapsedTimer clock;
@@ -99,8 +99,8 @@ TEST(Robustness, MegabytePastedIntoAFieldGetsItsErrorBox)
     const auto boxes = testing::AnswerBoxesDuring([&] { form.Button1->click(); });
     std::printf("1 MiB coefficient: error box answered after %lld ms\n", static_cast<long long>(clock.elapsed()));
     ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("'7777")));
-    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("7x' is not a valid floating point value.")));
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("'x7777")));
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("7777' is not a valid floating point value.")));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral(" \u2026 ")));  // the middle elided
     EXPECT_EQ(boxes[0].text.size(), 2003);
     // And the window still works.
@@ -148,7 +148,7 @@ TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
     long afterFirst = 0;
     for (int cycle = 0; cycle <= kCycles; ++cycle) {
         PasteOverAll(megabyte);
-        ASSERT_EQ(form_.Edit1->text().size(), megabyte.size());
+        ASSERT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
         ReplaceAllBy(Qt::Key_1);
         ASSERT_EQ(form_.Edit1->text(), QStringLiteral("1"));
         QCoreApplication::processEvents();
@@ -178,39 +178,21 @@ TEST_F(PastingIntoAField, OrdinaryEditsKeepTheirUndo)
     EXPECT_EQ(form_.Edit1->text(), QString());
 }
 
-TEST_F(PastingIntoAField, DroppingALargeTextsUndoKeepsTheCaretAndTheSelection)
-{
-    Paste(QString(1 << 20, u'7'));
-    form_.Edit1->setCursorPosition(100);
-    QTest::keyClick(form_.Edit1, Qt::Key_2);
-    QCoreApplication::processEvents();  // the undo of a text this large is dropped now
-    EXPECT_FALSE(form_.Edit1->isUndoAvailable());
-    EXPECT_EQ(form_.Edit1->cursorPosition(), 101);
-    EXPECT_FALSE(form_.Edit1->hasSelectedText());
-
-    QTest::keyClick(form_.Edit1, Qt::Key_3);
-    form_.Edit1->setSelection(20, -4);  // selected backwards, the caret at its start
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(form_.Edit1->isUndoAvailable());
-    EXPECT_EQ(form_.Edit1->selectionStart(), 16);
-    EXPECT_EQ(form_.Edit1->selectedText().size(), 4);
-    EXPECT_EQ(form_.Edit1->cursorPosition(), 16);
-    EXPECT_EQ(form_.Edit1->text().size(), (1 << 20) + 2);
-}
-
-// Every way a long text comes in is cut at the field's limit, without the
-// toolkit's own cut (which takes minutes for a few megabytes).
+// Every way a long text comes in is cut at the field's limit by the
+// toolkit, and never inside a surrogate pair: a text of characters beyond
+// the Basic Multilingual Plane (two code units each) meets an odd room.
 TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
 {
-    const QString tooLong(CoefficientEdit::kLongestText + 1000, u'7');
     const struct {
         const char* name;
-        std::function<void(CoefficientEdit*)> bringIn;
+        std::function<void(CoefficientEdit*, const QString&)> bringIn;
     } ways[] = {
-        {"Ctrl+V", [](CoefficientEdit* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
-        {"Shift+Insert", [](CoefficientEdit* edit) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Ctrl+V",
+         [](CoefficientEdit* edit, const QString&) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert",
+         [](CoefficientEdit* edit, const QString&) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
         {"context menu",
-         [](CoefficientEdit* edit) {
+         [](CoefficientEdit* edit, const QString&) {
              QTimer::singleShot(0, edit, [edit] {
                  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                  ASSERT_NE(menu, nullptr);
@@ -228,9 +210,9 @@ TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
              QTest::qWait(50);
          }},
         {"drop",
-         [&tooLong](CoefficientEdit* edit) {
+         [](CoefficientEdit* edit, const QString& text) {
              QMimeData data;
-             data.setText(tooLong);
+             data.setText(text);
              // A drop reaches a widget only after the drag entered it.
              QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
              QApplication::sendEvent(edit, &enter);
@@ -238,19 +220,31 @@ TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
              QApplication::sendEvent(edit, &drop);
          }},
     };
+    const QString astral = QString::fromUcs4(U"\U0001D7D9");
+    const struct {
+        const char* name;
+        QString character;
+        qsizetype keptLength;  // 3 typed digits leave an odd room, 16,381
+    } texts[] = {
+        {"digits", QStringLiteral("7"), CoefficientEdit::kLongestText},
+        {"pairs_one_left_out_whole", astral, CoefficientEdit::kLongestText - 1},
+    };
     for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        form_.Edit1->setText(QStringLiteral("12"));
-        form_.Edit1->setCursorPosition(1);
-        QApplication::clipboard()->setText(tooLong);
-        QElapsedTimer clock;
-        clock.start();
-        way.bringIn(form_.Edit1);
-        QCoreApplication::processEvents();
-        std::printf("%s: %lld ms\n", way.name, static_cast<long long>(clock.elapsed()));
-        const QString text = form_.Edit1->text();
-        ASSERT_EQ(text.size(), CoefficientEdit::kLongestText);
-        EXPECT_EQ(text.count(u'7'), CoefficientEdit::kLongestText - 2) << "the typed digits are kept";
+        for (const auto& text : texts) {
+            SCOPED_TRACE(std::string(way.name) + ", " + text.name);
+            const QString tooLong = text.character.repeated(CoefficientEdit::kLongestText + 1000);
+            form_.Edit1->setText(QStringLiteral("123"));
+            form_.Edit1->setCursorPosition(1);
+            QApplication::clipboard()->setText(tooLong);
+            QElapsedTimer clock;
+            clock.start();
+            way.bringIn(form_.Edit1, tooLong);
+            QCoreApplication::processEvents();
+            std::printf("%s, %s: %lld ms\n", way.name, text.name, static_cast<long long>(clock.elapsed()));
+            const QString kept = form_.Edit1->text();
+            EXPECT_EQ(kept.size(), text.keptLength);
+            EXPECT_EQ(QString(kept).remove(text.character), QStringLiteral("123")) << "the typed digits are kept";
+        }
     }
 }
 
