@@ -68,9 +68,8 @@ void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text,
         QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : reactivating_.data();
     {
         const ModalSession session(active);
-        QMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
+        FittedMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
         box.setWindowIcon(QApplication::windowIcon());
-        FitTextToScreen(box, active ? *active->screen() : *box.screen());
         openBox_ = &box;
         if (!closedForGood_) {
             box.exec();
