@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "support/message_box_watcher.h"
@@ -29,6 +30,14 @@ long ResidentKiB()
     long resident = 0;
     statm >> size >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 struct Press {
@@ -294,6 +303,58 @@ TEST_F(PastingIntoAField, TenMegabytePasteLeavesTheWindowResponsive)
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(after - before, 256 * 1024) << "a paste costs far more than its text";
 #endif
+}
+
+// A focused field holding the longest text it takes: each blink of the
+// caret repaints the field, and each repaint shapes the whole text again, so
+// what the idle window costs grows with the bound (at 2 Mi characters most
+// of a core). Idle, only the field repaints, and only as the caret blinks; the
+// processor time and the loop's longest delay meanwhile are printed.
+TEST_F(PastingIntoAField, FocusedFullFieldRepaintsOnlyAsTheCaretBlinks)
+{
+    Paste(QString(CoefficientEdit::kLongestText, u'7'));
+    ASSERT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
+    ASSERT_TRUE(form_.Edit1->hasFocus());
+    QTest::qWait(200);  // the paste's own repaints done
+    struct PaintCounter : QObject {
+        int fieldPaints = 0;
+        int otherPaints = 0;
+        QObject* field = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++(watched == field ? fieldPaints : otherPaints);
+            }
+            return false;
+        }
+    } counter;
+    counter.field = form_.Edit1;
+    for (QWidget* widget : form_.findChildren<QWidget*>()) {
+        widget->installEventFilter(&counter);
+    }
+    form_.installEventFilter(&counter);
+    // A timer due every 20 ms tells how late the loop answers.
+    QElapsedTimer sinceTick;
+    qint64 latest = 0;
+    QTimer ticks;
+    ticks.setInterval(20);
+    QObject::connect(&ticks, &QTimer::timeout, [&] { latest = std::max(latest, sinceTick.restart() - 20); });
+    constexpr int kIdleMs = 3000;
+    const double before = ProcessorSeconds();
+    sinceTick.start();
+    ticks.start();
+    QTest::qWait(kIdleMs);
+    const double busy = ProcessorSeconds() - before;
+    std::printf(
+        "focused field of %d characters, idle for %d ms: %.1f %% of a core, the loop at most %lld ms late, "
+        "%d repaints of the field\n",
+        CoefficientEdit::kLongestText, kIdleMs, 100 * busy / (kIdleMs / 1000.0), static_cast<long long>(latest),
+        counter.fieldPaints);
+    const int blinks = kIdleMs / (QApplication::cursorFlashTime() / 2) + 1;
+    EXPECT_LE(counter.fieldPaints, blinks);
+    // What shows through the field's rounded corners, the picture and the
+    // window under it, repaints with it, and nothing else.
+    EXPECT_LE(counter.otherPaints, 2 * counter.fieldPaints);
 }
 
 }  // namespace
