@@ -4,17 +4,17 @@
 # pasted into the a field, then the processor time the process takes over
 # SECONDS of doing nothing (user and system, from /proc), as a share of one
 # core.
-#   focused_field_idle.sh QUADROOTS CLIPBOARD-OWNER [LENGTH [SECONDS]]
-# CLIPBOARD-OWNER is the tests' clipboard_owner; LENGTH is 16384 and
+#   focused_field_idle.sh QUADROOTS CLIPBOARD-PEER [LENGTH [SECONDS]]
+# CLIPBOARD-PEER is the tests' clipboard_peer; LENGTH is 16384 and
 # SECONDS 10 unless given (a longer text is cut at the field's bound).
 set -eu
 program=$1
-owner=$2
+peer=$2
 length=${3:-16384}
 seconds=${4:-10}
 . "$(dirname "$0")/../tests/e2e/xsession.sh"
 
-"$owner" "$length" >"$work/owner.log" 2>&1 &
+"$peer" own "$length" >"$work/owner.log" 2>&1 &
 session_pids="$session_pids $!"
 for _ in $(seq 100); do grep -q owning "$work/owner.log" && break; sleep 0.1; done
 grep -q owning "$work/owner.log" || fail "the clipboard owner did not take the clipboard"

@@ -12,7 +12,7 @@ namespace quadroots::ui {
 // toolkit cuts every paste, drop and typed text there itself. The bound is
 // what keeps a huge paste from taking the window with it: the toolkit's cut
 // takes about 3.5 times as long for each doubling of the limit (a 10 MiB
-// paste is idle again after about 20 ms at 16 Ki, 1 s at 128 Ki); every
+// paste is idle again after 20 to 30 ms at 16 Ki, over 1 s at 128 Ki); every
 // repaint, the caret's blink too, shapes the whole text again; and the undo
 // history keeps about 34 bytes per character of each paste and its
 // replacement, never shrinking (15 cycles of pasting a megabyte and
