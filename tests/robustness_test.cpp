@@ -106,7 +106,8 @@ TEST(Robustness, MegabytePastedIntoAFieldGetsItsErrorBox)
     QElapsedTimer clock;
     clock.start();
     const auto boxes = testing::AnswerBoxesDuring([&] { form.Button1->click(); });
-    std::printf("1 MiB coefficient: error box answered after %lld ms\n", static_cast<long long>(clock.elapsed()));
+    std::printf("1 MiB pasted, the field's %d characters kept: error box answered after %lld ms\n",
+                CoefficientEdit::kLongestText, static_cast<long long>(clock.elapsed()));
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("'x7777")));
     EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("7777' is not a valid floating point value.")));
