@@ -27,7 +27,16 @@ QString ShownText(const QString& text)
     if (text.size() <= kLongestShownText) {
         return text;
     }
-    return text.left(kLongestShownText - kShownTail) + QStringLiteral(" … ") + text.right(kShownTail);
+    // Both cuts fall between characters: a surrogate pair is kept or left
+    // out whole, never shown as half a character.
+    const auto splitsAPair = [&text](qsizetype at) {
+        return text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+    };
+    qsizetype head = kLongestShownText - kShownTail;
+    head -= splitsAPair(head) ? 1 : 0;
+    qsizetype tail = text.size() - kShownTail;
+    tail += splitsAPair(tail) ? 1 : 0;
+    return text.first(head) + QStringLiteral(" … ") + text.sliced(tail);
 }
 
 // Where start-up failed, as an offset into the executable: the code that
@@ -59,9 +68,8 @@ void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text,
         QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : reactivating_.data();
     {
         const ModalSession session(active);
-        QMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
+        FittedMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
         box.setWindowIcon(QApplication::windowIcon());
-        FitTextToScreen(box, active ? *active->screen() : *box.screen());
         openBox_ = &box;
         if (!closedForGood_) {
             box.exec();

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QMessageBox>
-#include <QScreen>
 
 namespace quadroots::app {
 
-// Keeps a message box inside `screen`: takes a box whose text is set and
-// the screen it will be shown on, and breaks every word of the text that is
-// wider than the box could show in the screen's available width less a
-// margin either side (BreakOverlongWords), so that the box never grows past
-// that width and its whole text stands on its lines. A text without such a
-// word is left as it is. Never fails.
-void FitTextToScreen(QMessageBox& box, const QScreen& screen);
+// A message box that shows its whole text on its screen. A box sizes itself
+// by its text's widest unbreakable piece up to a width of its own choosing,
+// and cuts off what stands beyond: a 300-character coefficient is one word
+// some 2,000 pixels wide. So when this box is shown, once it has sized
+// itself, every word of its text wider than the label it got (or than the
+// screen's available width less a margin either side) is broken there
+// (BreakOverlongWords), and the box sizes itself again around the pieces.
+// A text without such a word is shown as it is. Never fails.
+class FittedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
 
 }  // namespace quadroots::app

@@ -86,6 +86,19 @@ TEST_F(FailureDisplay, OnlyVeryLongTextsAreElided)
               QString(1600, u'y') + QStringLiteral(" \u2026 ") + QString(396, u'y') + QStringLiteral("end."));
 }
 
+// Where a cut would fall inside a surrogate pair, the pair is left out
+// whole: 1,599 letters and then characters beyond the Basic Multilingual
+// Plane, two code units each, so that both cuts meet the middle of one.
+TEST_F(FailureDisplay, ElisionNeverSplitsACharacter)
+{
+    const QString digit = QString::fromUcs4(U"\U0001D7D9");
+    const QString message = QString(1599, u'y') + digit.repeated(1000);
+    const auto boxes = AnswerBoxesDuring(
+        [&] { Application().ShowFailure(Failure<solver::Exception>(message.toStdString().c_str())); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, QString(1599, u'y') + QStringLiteral(" \u2026 ") + digit.repeated(199) + u'.');
+}
+
 TEST_F(FailureDisplay, AbortShowsNothing)
 {
     const auto boxes = AnswerBoxesDuring([] {

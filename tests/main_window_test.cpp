@@ -78,7 +78,8 @@ TEST_F(MainWindow, LayoutAsStored)
     EXPECT_EQ(form_->Label1->font().pixelSize(), 19);
     EXPECT_TRUE(form_->Label1->font().italic());
     EXPECT_EQ(form_->Label7->font().pixelSize(), 11);
-    // No length limit short of what keeps the window responsive.
+    // The length limit that keeps the window responsive and its memory flat.
+    EXPECT_EQ(form_->Edit1->maxLength(), 16384);
     EXPECT_EQ(form_->Edit1->maxLength(), CoefficientEdit::kLongestText);
     EXPECT_FALSE(form_->Button1->isDefault());
     EXPECT_FALSE(form_->Button1->autoDefault());

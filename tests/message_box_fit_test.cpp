@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <optional>
 
@@ -71,6 +75,66 @@ TEST(BreakOverlongWords, BreaksOnlyWhatIsWiderThanTheLine)
     }
 }
 
+// The glyphs with ink (blanks and inserted breaks have none) of a label's
+// text, and how many of them it shows: the text laid out as a word-wrapping
+// label lays it out (lines broken between words at its width, a word wider
+// than that standing alone and running past the edge), a glyph shown when
+// its ink ends inside the label's width and its line inside its height, to
+// within a pixel.
+struct Glyphs {
+    qsizetype all = 0;
+    qsizetype shown = 0;
+};
+
+Glyphs GlyphsShown(const QLabel& label)
+{
+    const QRect area = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition({0, top});
+        top += line.height();
+    }
+    layout.endLayout();
+    Glyphs glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const QRectF ink = run.rawFont().boundingRect(indexes[i]).translated(positions[i]);
+            if (!ink.isEmpty()) {
+                ++glyphs.all;
+                glyphs.shown += ink.right() <= area.width() + 1 && ink.bottom() <= area.height() + 1 ? 1 : 0;
+            }
+        }
+    }
+    return glyphs;
+}
+
+// Where the error boxes' screenshots go, if anywhere: the X session runs
+// name a folder, as the screen and scale differ from run to run.
+void SaveScreenshot(const QMessageBox& box, const char* name)
+{
+    const QString folder = qEnvironmentVariable("QUADROOTS_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(folder);
+    QTest::qWait(300);  // the window manager's frame and the first paint
+    const QPixmap shot = box.screen()->grabWindow(0);
+    const QString file = QStringLiteral("%1/error_box_%2px_scale_%3_%4.png")
+                             .arg(folder)
+                             .arg(shot.width())
+                             .arg(box.screen()->devicePixelRatio())
+                             .arg(QString::fromUtf8(name));
+    EXPECT_TRUE(shot.save(file)) << file.toStdString();
+}
+
 // What an error box looked like while it was up.
 struct BoxSeen {
     QString shownText;    // the characters shown, without the inserted breaks
@@ -80,9 +144,10 @@ struct BoxSeen {
     int widestPiece = 0;  // the width the label needs for its widest unbreakable piece
     int labelHeight = 0;
     int heightForText = 0;  // the height its whole text takes at the label's width
+    Glyphs glyphs;          // the text's glyphs, and those the label shows
 };
 
-std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form)
+std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form, const char* name)
 {
     std::optional<BoxSeen> seen;
     QTimer watcher;
@@ -92,17 +157,22 @@ std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form)
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        BoxSeen record{QString(box->text()).remove(kWordBreak), box->frameGeometry(),
-                       box->screen()->availableGeometry()};
+        BoxSeen record;
+        record.shownText = QString(box->text()).remove(kWordBreak);
+        record.frame = box->frameGeometry();
+        record.available = box->screen()->availableGeometry();
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (label->text() == box->text()) {
                 record.labelWidth = label->width();
                 record.widestPiece = label->minimumSizeHint().width();
                 record.labelHeight = label->height();
                 record.heightForText = label->heightForWidth(label->width());
+                record.glyphs = GlyphsShown(*label);
             }
         }
         seen = record;
+        watcher.stop();
+        SaveScreenshot(*box, name);
         box->button(QMessageBox::Ok)->click();
     });
     watcher.start();
@@ -112,7 +182,9 @@ std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form)
 }
 
 // A coefficient of hundreds of characters without a blank is one word in
-// its error box. ctest also runs this at scales 1.25, 1.5 and 2.
+// its error box. ctest also runs this at scales 1.25, 1.5 and 2 offscreen,
+// and on X servers 1280 and 2560 pixels wide at scales 1 to 2, where the
+// fonts and the box's own width limits are a desktop's.
 TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
 {
     testing::ScopedNumericLocale locale{testing::kPointLocale};
@@ -134,7 +206,7 @@ TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
         form.Edit1->setText(coefficient);
         form.Edit2->setText(QStringLiteral("1"));
         form.Edit3->setText(QStringLiteral("1"));
-        const std::optional<BoxSeen> box = CalculateAndLookAtTheBox(form);
+        const std::optional<BoxSeen> box = CalculateAndLookAtTheBox(form, row.name);
         ASSERT_TRUE(box.has_value()) << row.name;
         EXPECT_EQ(box->shownText, u'\'' + coefficient + QStringLiteral("' is not a valid floating point value."))
             << row.name;
@@ -147,6 +219,9 @@ TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
         // Every piece fits the label's width and every line its height.
         EXPECT_LE(box->widestPiece, box->labelWidth) << row.name;
         EXPECT_GE(box->labelHeight, box->heightForText) << row.name;
+        // And so every character of the text shows: counted on the glyphs.
+        EXPECT_GT(box->glyphs.all, row.length) << row.name;
+        EXPECT_EQ(box->glyphs.shown, box->glyphs.all) << row.name;
     }
 }
 

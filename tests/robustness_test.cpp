@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "support/message_box_watcher.h"
@@ -29,6 +30,14 @@ long ResidentKiB()
     long resident = 0;
     statm >> size >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 struct Press {
@@ -88,19 +97,20 @@ TEST(Robustness, MegabytePastedIntoAFieldGetsItsErrorBox)
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QString megabyte(1 << 20, u'7');
-    QApplication::clipboard()->setText(megabyte + u'x');
+    QApplication::clipboard()->setText(u'x' + megabyte);
     form.Edit1->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(form.Edit1->text().size(), megabyte.size() + 1);
+    ASSERT_EQ(form.Edit1->text().size(), CoefficientEdit::kLongestText);  // the rest cut off
     form.Edit2->setText(QStringLiteral("1"));
     form.Edit3->setText(QStringLiteral("1"));
     QElapsedTimer clock;
     clock.start();
     const auto boxes = testing::AnswerBoxesDuring([&] { form.Button1->click(); });
-    std::printf("1 MiB coefficient: error box answered after %lld ms\n", static_cast<long long>(clock.elapsed()));
+    std::printf("1 MiB pasted, the field's %d characters kept: error box answered after %lld ms\n",
+                CoefficientEdit::kLongestText, static_cast<long long>(clock.elapsed()));
     ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("'7777")));
-    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("7x' is not a valid floating point value.")));
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("'x7777")));
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("7777' is not a valid floating point value.")));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral(" \u2026 ")));  // the middle elided
     EXPECT_EQ(boxes[0].text.size(), 2003);
     // And the window still works.
@@ -148,7 +158,7 @@ TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
     long afterFirst = 0;
     for (int cycle = 0; cycle <= kCycles; ++cycle) {
         PasteOverAll(megabyte);
-        ASSERT_EQ(form_.Edit1->text().size(), megabyte.size());
+        ASSERT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
         ReplaceAllBy(Qt::Key_1);
         ASSERT_EQ(form_.Edit1->text(), QStringLiteral("1"));
         QCoreApplication::processEvents();
@@ -178,39 +188,21 @@ TEST_F(PastingIntoAField, OrdinaryEditsKeepTheirUndo)
     EXPECT_EQ(form_.Edit1->text(), QString());
 }
 
-TEST_F(PastingIntoAField, DroppingALargeTextsUndoKeepsTheCaretAndTheSelection)
-{
-    Paste(QString(1 << 20, u'7'));
-    form_.Edit1->setCursorPosition(100);
-    QTest::keyClick(form_.Edit1, Qt::Key_2);
-    QCoreApplication::processEvents();  // the undo of a text this large is dropped now
-    EXPECT_FALSE(form_.Edit1->isUndoAvailable());
-    EXPECT_EQ(form_.Edit1->cursorPosition(), 101);
-    EXPECT_FALSE(form_.Edit1->hasSelectedText());
-
-    QTest::keyClick(form_.Edit1, Qt::Key_3);
-    form_.Edit1->setSelection(20, -4);  // selected backwards, the caret at its start
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(form_.Edit1->isUndoAvailable());
-    EXPECT_EQ(form_.Edit1->selectionStart(), 16);
-    EXPECT_EQ(form_.Edit1->selectedText().size(), 4);
-    EXPECT_EQ(form_.Edit1->cursorPosition(), 16);
-    EXPECT_EQ(form_.Edit1->text().size(), (1 << 20) + 2);
-}
-
-// Every way a long text comes in is cut at the field's limit, without the
-// toolkit's own cut (which takes minutes for a few megabytes).
+// Every way a long text comes in is cut at the field's limit by the
+// toolkit, and never inside a surrogate pair: a text of characters beyond
+// the Basic Multilingual Plane (two code units each) meets an odd room.
 TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
 {
-    const QString tooLong(CoefficientEdit::kLongestText + 1000, u'7');
     const struct {
         const char* name;
-        std::function<void(CoefficientEdit*)> bringIn;
+        std::function<void(CoefficientEdit*, const QString&)> bringIn;
     } ways[] = {
-        {"Ctrl+V", [](CoefficientEdit* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
-        {"Shift+Insert", [](CoefficientEdit* edit) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Ctrl+V",
+         [](CoefficientEdit* edit, const QString&) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert",
+         [](CoefficientEdit* edit, const QString&) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
         {"context menu",
-         [](CoefficientEdit* edit) {
+         [](CoefficientEdit* edit, const QString&) {
              QTimer::singleShot(0, edit, [edit] {
                  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                  ASSERT_NE(menu, nullptr);
@@ -228,9 +220,9 @@ TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
              QTest::qWait(50);
          }},
         {"drop",
-         [&tooLong](CoefficientEdit* edit) {
+         [](CoefficientEdit* edit, const QString& text) {
              QMimeData data;
-             data.setText(tooLong);
+             data.setText(text);
              // A drop reaches a widget only after the drag entered it.
              QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
              QApplication::sendEvent(edit, &enter);
@@ -238,19 +230,31 @@ TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
              QApplication::sendEvent(edit, &drop);
          }},
     };
+    const QString astral = QString::fromUcs4(U"\U0001D7D9");
+    const struct {
+        const char* name;
+        QString character;
+        qsizetype keptLength;  // 3 typed digits leave an odd room, 16,381
+    } texts[] = {
+        {"digits", QStringLiteral("7"), CoefficientEdit::kLongestText},
+        {"pairs_one_left_out_whole", astral, CoefficientEdit::kLongestText - 1},
+    };
     for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        form_.Edit1->setText(QStringLiteral("12"));
-        form_.Edit1->setCursorPosition(1);
-        QApplication::clipboard()->setText(tooLong);
-        QElapsedTimer clock;
-        clock.start();
-        way.bringIn(form_.Edit1);
-        QCoreApplication::processEvents();
-        std::printf("%s: %lld ms\n", way.name, static_cast<long long>(clock.elapsed()));
-        const QString text = form_.Edit1->text();
-        ASSERT_EQ(text.size(), CoefficientEdit::kLongestText);
-        EXPECT_EQ(text.count(u'7'), CoefficientEdit::kLongestText - 2) << "the typed digits are kept";
+        for (const auto& text : texts) {
+            SCOPED_TRACE(std::string(way.name) + ", " + text.name);
+            const QString tooLong = text.character.repeated(CoefficientEdit::kLongestText + 1000);
+            form_.Edit1->setText(QStringLiteral("123"));
+            form_.Edit1->setCursorPosition(1);
+            QApplication::clipboard()->setText(tooLong);
+            QElapsedTimer clock;
+            clock.start();
+            way.bringIn(form_.Edit1, tooLong);
+            QCoreApplication::processEvents();
+            std::printf("%s, %s: %lld ms\n", way.name, text.name, static_cast<long long>(clock.elapsed()));
+            const QString kept = form_.Edit1->text();
+            EXPECT_EQ(kept.size(), text.keptLength);
+            EXPECT_EQ(QString(kept).remove(text.character), QStringLiteral("123")) << "the typed digits are kept";
+        }
     }
 }
 
@@ -300,6 +304,58 @@ TEST_F(PastingIntoAField, TenMegabytePasteLeavesTheWindowResponsive)
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(after - before, 256 * 1024) << "a paste costs far more than its text";
 #endif
+}
+
+// A focused field holding the longest text it takes: each blink of the
+// caret repaints the field, and each repaint shapes the whole text again, so
+// what the idle window costs grows with the bound (at 2 Mi characters most
+// of a core). Idle, only the field repaints, and only as the caret blinks; the
+// processor time and the loop's longest delay meanwhile are printed.
+TEST_F(PastingIntoAField, FocusedFullFieldRepaintsOnlyAsTheCaretBlinks)
+{
+    Paste(QString(CoefficientEdit::kLongestText, u'7'));
+    ASSERT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
+    ASSERT_TRUE(form_.Edit1->hasFocus());
+    QTest::qWait(200);  // the paste's own repaints done
+    struct PaintCounter : QObject {
+        int fieldPaints = 0;
+        int otherPaints = 0;
+        QObject* field = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++(watched == field ? fieldPaints : otherPaints);
+            }
+            return false;
+        }
+    } counter;
+    counter.field = form_.Edit1;
+    for (QWidget* widget : form_.findChildren<QWidget*>()) {
+        widget->installEventFilter(&counter);
+    }
+    form_.installEventFilter(&counter);
+    // A timer due every 20 ms tells how late the loop answers.
+    QElapsedTimer sinceTick;
+    qint64 latest = 0;
+    QTimer ticks;
+    ticks.setInterval(20);
+    QObject::connect(&ticks, &QTimer::timeout, [&] { latest = std::max(latest, sinceTick.restart() - 20); });
+    constexpr int kIdleMs = 3000;
+    const double before = ProcessorSeconds();
+    sinceTick.start();
+    ticks.start();
+    QTest::qWait(kIdleMs);
+    const double busy = ProcessorSeconds() - before;
+    std::printf(
+        "focused field of %d characters, idle for %d ms: %.1f %% of a core, the loop at most %lld ms late, "
+        "%d repaints of the field\n",
+        CoefficientEdit::kLongestText, kIdleMs, 100 * busy / (kIdleMs / 1000.0), static_cast<long long>(latest),
+        counter.fieldPaints);
+    const int blinks = kIdleMs / (QApplication::cursorFlashTime() / 2) + 1;
+    EXPECT_LE(counter.fieldPaints, blinks);
+    // What shows through the field's rounded corners, the picture and the
+    // window under it, repaints with it, and nothing else.
+    EXPECT_LE(counter.otherPaints, 2 * counter.fieldPaints);
 }
 
 }  // namespace
