@@ -16,6 +16,7 @@
 #include "app/application.h"
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
+#include "support/modal_watchdog.h"
 #include "ui/Unit1.h"
 
 namespace quadroots::app {
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LoopEnding,
 TEST_F(EventLoop, QuitWhileAnErrorBoxIsUpClosesIt)
 {
     QString textWhenQuitArrived;
+    const testing::ModalWatchdog watchdog;
     RunLoopWith([&] {
         QTimer::singleShot(50, [&] {
             // The quit request must find the box up, or the test proves nothing.
