@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QWidget>
+#include <future>
 
 #include "ui/jpeg_decoder.h"
 
@@ -11,12 +12,13 @@ namespace quadroots::ui {
 // The window's background picture: a JPEG held in memory, drawn at its
 // natural size from the top-left corner and clipped to the widget.
 //
-// Only the header is read when the widget is made (EJPEG if even that
-// fails). The picture is decoded on the first paint (or taken from the
-// start-up helper, which decoded it meanwhile) and kept, in the format of
-// the window's backing store, for every later one. A decoding failure is not shown from inside the paint: it is posted
-// to the failure display, shown right after, and the widget paints without
-// the picture from then on.
+// Only the header is read on the widget's own thread when it is made (EJPEG
+// if even that fails). The picture is decoded on a helper thread started
+// then, while the rest of the window is built, and the first paint takes it
+// (waiting for it if need be); it is kept, in the format of the window's
+// backing store, for every later paint. A decoding failure is not shown
+// from inside the paint: it is posted to the failure display, shown right
+// after, and the widget paints without the picture from then on.
 class BackgroundPicture final : public QWidget {
     Q_OBJECT
 public:
@@ -37,12 +39,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The decoded picture in RGB32: the one the start-up helper made, or
-    // decoded now. Raises EJPEG.
-    [[nodiscard]] QImage Decoded() const;
-
     QByteArray jpeg_;
     JpegHeader header_;
+    std::future<QImage> decoding_;  // until the first paint takes it
     QImage picture_;
     bool decodeFailed_ = false;
 };

@@ -5,8 +5,10 @@
 namespace quadroots::ui {
 
 // The windows' fonts, by face and pixel height as laid out at 96 dpi. Each
-// names its face first and then metric-compatible faces Debian ships
-// (fonts-liberation), so Cyrillic text renders and fits the stored layout.
+// takes the first installed of its face and then metric-compatible faces
+// Debian ships (fonts-liberation), so Cyrillic text renders and fits the
+// stored layout; which is installed is looked up once. Call them once the
+// application object exists. Never fail.
 
 // "MS Sans Serif", 11 pixels: the window font of both windows.
 [[nodiscard]] QFont WindowFont();
