@@ -11,7 +11,7 @@ set -eu
 # fonts the layout falls back to, Qt's Russian texts and its Wayland platform.
 run_packages="
   cmake ninja-build g++ pkgconf
-  qt6-base-dev libjpeg62-turbo-dev libxcb1-dev nlohmann-json3-dev libgmp-dev libmpfr-dev
+  qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev nlohmann-json3-dev libgmp-dev libmpfr-dev
   help2man librsvg2-bin
   fonts-liberation qt6-translations-l10n qt6-wayland
 "

@@ -143,12 +143,14 @@ TEST(BackgroundPictureWidget, DecodeFailureIsShownAfterThePaintOnce)
     EXPECT_TRUE(form.isEnabled());
 }
 
-// Decoded on the helper thread while the window is built; the first paint
+// Decoded on the helper thread from the first showing; the first paint
 // shows exactly that picture, and the pixels on screen are its own.
 TEST(BackgroundPictureWidget, FirstPaintShowsThePictureDecodedAhead)
 {
     TForm1 form;
     EXPECT_FALSE(form.Image1->IsDecoded());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QImage shot = form.grab().toImage();
     ASSERT_TRUE(form.Image1->IsDecoded());
     EXPECT_EQ(form.Image1->Picture(), DecodedHere());  // every pixel

@@ -12,6 +12,13 @@ namespace quadroots::ui {
 BackgroundPicture::BackgroundPicture(QWidget* parent, QByteArray jpeg)
     : QWidget(parent), jpeg_(std::move(jpeg)), header_(ReadJpegHeader(JpegBytes(jpeg_)))
 {
+}
+
+void BackgroundPicture::showEvent(QShowEvent*)
+{
+    if (!picture_.isNull() || decoding_.valid() || decodeFailed_) {
+        return;
+    }
     try {
         decoding_ = std::async(std::launch::async, [this] { return DecodeRgb32(jpeg_); });
     } catch (const std::system_error&) {

@@ -12,11 +12,12 @@ namespace quadroots::ui {
 // The window's background picture: a JPEG held in memory, drawn at its
 // natural size from the top-left corner and clipped to the widget.
 //
-// Only the header is read on the widget's own thread when it is made (EJPEG
-// if even that fails). The picture is decoded on a helper thread started
-// then, while the rest of the window is built, and the first paint takes it
-// (waiting for it if need be); it is kept, in the format of the window's
-// backing store, for every later paint. A decoding failure is not shown
+// Only the header is read when the widget is made (EJPEG if even that
+// fails). The picture is decoded when the widget is first shown, on a helper
+// thread, while the window system maps the window, and the first paint takes
+// it (waiting for it if need be; a paint before any showing decodes it
+// itself); it is kept, in the format of the window's backing store, for
+// every later paint. A decoding failure is not shown
 // from inside the paint: it is posted to the failure display, shown right
 // after, and the widget paints without the picture from then on.
 class BackgroundPicture final : public QWidget {
@@ -36,12 +37,13 @@ public:
     [[nodiscard]] static QImage DecodeRgb32(const QByteArray& jpeg);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QByteArray jpeg_;
     JpegHeader header_;
-    std::future<QImage> decoding_;  // until the first paint takes it
+    std::future<QImage> decoding_;  // from the first showing until the first paint takes it
     QImage picture_;
     bool decodeFailed_ = false;
 };

@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
 
 namespace quadroots::ui {
 namespace {
@@ -21,6 +24,15 @@ QString FirstInstalled(const QStringList& faces)
 }
 
 }  // namespace
+
+std::future<void> PrepareFonts() noexcept
+{
+    try {
+        return std::async(std::launch::async, [] { (void)FcInit(); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
 
 QFont WindowFont()
 {

@@ -7,15 +7,20 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/fonts.h"
 
 int main(int argc, char** argv)
 {
     using namespace quadroots;
     solver::ResetFloatEnvironment();
     solver::ReadNumberSettings();
+    const std::future<void> fonts = ui::PrepareFonts();  // while Qt starts
     app::PlatformStartGuard platformStart;
     app::TApplication application(argc, argv);
     platformStart.Release();
+    if (fonts.valid()) {
+        fonts.wait();
+    }
     try {
         auto& main = application.CreateForm<ui::TForm1>();
         auto& about = application.CreateForm<ui::TForm2>(&main);
