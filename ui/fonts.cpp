@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 
-#include <system_error>
-
 namespace quadroots::ui {
 namespace {
 
@@ -29,8 +27,8 @@ std::future<void> PrepareFonts() noexcept
 {
     try {
         return std::async(std::launch::async, [] { (void)FcInit(); });
-    } catch (const std::system_error&) {
-        return {};
+    } catch (...) {
+        return {};  // no thread to spare
     }
 }
 

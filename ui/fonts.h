@@ -15,7 +15,8 @@ namespace quadroots::ui {
 // folder: the bulk of what the toolkit's font database waits for at its
 // first use) on a helper thread, so that it runs while the application
 // object is made; the future is ready when it is done. Call it before the
-// application object and wait for it before the first window. Without a
+// application object, once nothing changes the environment any more (the
+// helper reads it), and wait for it before the first window. Without a
 // thread to spare it returns no future and the toolkit sets fontconfig up
 // itself. Never fails.
 [[nodiscard]] std::future<void> PrepareFonts() noexcept;

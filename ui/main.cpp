@@ -14,8 +14,8 @@ int main(int argc, char** argv)
     using namespace quadroots;
     solver::ResetFloatEnvironment();
     solver::ReadNumberSettings();
+    app::PlatformStartGuard platformStart;               // sets the environment Qt starts in
     const std::future<void> fonts = ui::PrepareFonts();  // while Qt starts
-    app::PlatformStartGuard platformStart;
     app::TApplication application(argc, argv);
     platformStart.Release();
     if (fonts.valid()) {
