@@ -63,6 +63,16 @@ TEST_F(EventLoop, ShowsOnlyTheMainWindowAndClosingItEndsTheLoop)
     EXPECT_EQ(Application().MainForm(), nullptr);
 }
 
+// A termination signal that comes while the windows are being made ends the
+// run before the loop shows any of them.
+TEST_F(EventLoop, SignalBeforeTheLoopEndsItShowingNoWindow)
+{
+    std::raise(SIGTERM);
+    Application().RunEventLoop();
+    EXPECT_TRUE(Application().Terminated());
+    EXPECT_FALSE(form_->isVisible());
+}
+
 // Every way the program is told to end, each run in a loop of its own.
 struct EndingRow {
     const char* name;
