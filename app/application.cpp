@@ -1,14 +1,8 @@
 #include "app/application.h"
 
-#include <QAbstractEventDispatcher>
-#include <QIcon>
-#include <QImage>
 #include <QLocale>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
-#include <system_error>
 #include <utility>
 
 #include "app/title.h"
@@ -17,14 +11,8 @@
 namespace quadroots::app {
 namespace {
 
-// How long the rest of start-up waits for a desktop that does not activate
-// the new main window.
-constexpr std::chrono::milliseconds kActivationGrace{200};
-
 // The quit request, posted to the application object by RequestQuit.
 const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-QImage ReadIcon() { return QImage(QStringLiteral(":/quadroots/mainicon.png")); }
 
 }  // namespace
 
@@ -33,14 +21,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), t
     // The program's own loop decides when it ends, not the last window.
     setQuitOnLastWindowClosed(false);
     setApplicationName(title_);
-    // Reading the icon makes Qt look through its image format plugins
-    // first: a helper does it while the windows are built, and the icon is
-    // set before the first window or box shows (SetIcon).
-    try {
-        icon_ = std::async(std::launch::async, ReadIcon);
-    } catch (const std::system_error&) {
-        SetIcon();  // no thread to spare: read it now
-    }
+    // On Wayland the app_id, by which docks find the desktop entry and its icon.
+    setDesktopFileName(QStringLiteral("org.quadroots.quadroots"));
+    // Its format named, the icon is read without asking every image plugin.
+    setWindowIcon(QPixmap(QStringLiteral(":/quadroots/mainicon.png"), "PNG"));
     LoadToolkitTranslations();
     connect(&terminationSignals_, &TerminationSignals::received, this, &TApplication::Terminate);
     // At log-off every window answers yes; the end itself arrives as a quit.
@@ -48,16 +32,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), t
 }
 
 TApplication::~TApplication() { DestroyForms(); }
-
-void TApplication::SetIcon()
-{
-    if (iconSet_) {
-        return;
-    }
-    iconSet_ = true;
-    const QImage image = icon_.valid() ? icon_.get() : ReadIcon();
-    setWindowIcon(QIcon(QPixmap::fromImage(image)));
-}
 
 void TApplication::DestroyForms()
 {
@@ -89,62 +63,11 @@ void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
     forms_.push_back(std::move(form));
 }
 
-void TApplication::DeferStartup(std::function<void()> rest)
-{
-    restOfStartup_ = std::move(rest);
-    // The dispatcher tells when the loop is about to wait for more.
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-        if (mainFormShown_) {
-            CompleteStartup();
-        }
-    });
-}
-
-void TApplication::NotePaint(const QWidget& painted)
-{
-    QWidget* main = MainForm();
-    if (main == nullptr || painted.window() != main) {
-        return;
-    }
-    // The window manager activates a new window a moment after mapping it,
-    // and the focused field then paints again (caret and frame): the window
-    // has its whole first picture once it paints while active.
-    if (main->isActiveWindow()) {
-        mainFormShown_ = true;
-    } else if (!graceStarted_) {
-        graceStarted_ = true;
-        QTimer::singleShot(kActivationGrace, this, [this] { mainFormShown_ = true; });
-    }
-}
-
-std::function<void()> TApplication::TakeRestOfStartup() noexcept
-{
-    if (restOfStartup_) {
-        disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, nullptr);
-    }
-    return std::exchange(restOfStartup_, nullptr);
-}
-
-void TApplication::CompleteStartup() noexcept
-{
-    const std::function<void()> rest = TakeRestOfStartup();
-    if (!rest) {
-        return;
-    }
-    try {
-        rest();
-    } catch (...) {
-        exitStatus_ = ShowStartupFailure(std::current_exception());
-        Terminate();
-    }
-}
-
 void TApplication::RunEventLoop()
 {
-    SetIcon();
     // A signal that came while the windows were being made ends the run
     // before any of them is shown.
-    if (TerminationSignalReceived()) {
+    if (terminationSignals_.Received()) {
         Terminate();
     }
     if (QWidget* main = MainForm(); main != nullptr && !terminated_) {
@@ -185,9 +108,6 @@ bool TApplication::event(QEvent* event)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    if (restOfStartup_ && !mainFormShown_ && event->type() == QEvent::Paint && receiver->isWidgetType()) {
-        NotePaint(*static_cast<QWidget*>(receiver));
-    }
     // The safety net: handlers are guarded one by one, but nothing may ever
     // unwind out of the toolkit's dispatch.
     try {
@@ -200,14 +120,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 int TApplication::ExitProcessing()
 {
-    // A rest of start-up that never ran (the program ended first) has no
-    // windows to build any more.
-    static_cast<void>(TakeRestOfStartup());
     for (const auto& form : forms_) {
         form->hide();
     }
     DestroyForms();
-    return exitStatus_;
+    return 0;
 }
 
 }  // namespace quadroots::app

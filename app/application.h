@@ -1,12 +1,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QImage>
-#include <QMessageBox>
 #include <QString>
 #include <exception>
-#include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -46,23 +42,10 @@ public:
     }
     [[nodiscard]] QWidget* MainForm() const noexcept { return forms_.empty() ? nullptr : forms_.front().get(); }
 
-    // Keeps `rest`, the part of start-up that the main window's first
-    // picture does not need (building the hidden windows), to run once the
-    // main window has shown itself: the first time the loop is about to wait
-    // after the main window has painted while active (or, on a desktop that
-    // does not activate it, 200 ms after its first paint); or earlier, when
-    // CompleteStartup is called. A failure in it is a start-up failure: its
-    // box is shown, the loop ends and the exit status becomes 1.
-    void DeferStartup(std::function<void()> rest);
-    // Runs the deferred rest of start-up now unless it has run already.
-    // Never throws: a failure is handled as DeferStartup says, and
-    // Terminated() then tells it.
-    void CompleteStartup() noexcept;
-
     // Shows the main window and runs DispatchNextMessage until the
     // terminated flag is set; a failure escaping a step is shown and the
-    // loop goes on. After a termination signal it returns at once, showing
-    // nothing.
+    // loop goes on. After a termination signal that came before it, it
+    // returns at once, showing nothing.
     void RunEventLoop();
     // One step: handles what is waiting, or blocks until something arrives
     // (never polls). Modal loops run the same step.
@@ -76,27 +59,15 @@ public:
     [[nodiscard]] bool Terminated() const noexcept { return terminated_; }
 
     // FailureDisplay::ShowFailure. Never throws.
-    void ShowFailure(const std::exception_ptr& failure) noexcept
-    {
-        SetIconNoThrow();
-        failureDisplay_.ShowFailure(failure);
-    }
+    void ShowFailure(const std::exception_ptr& failure) noexcept { failureDisplay_.ShowFailure(failure); }
     // FailureDisplay::ShowStartupFailure: returns 1. Never throws.
     int ShowStartupFailure(const std::exception_ptr& failure) noexcept
     {
-        SetIconNoThrow();
         return failureDisplay_.ShowStartupFailure(failure);
-    }
-    // FailureDisplay::ShowMessageBox.
-    void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
-    {
-        SetIcon();
-        failureDisplay_.ShowMessageBox(caption, text, icon);
     }
 
     // Hides the windows, destroys them, the last created first, and returns
-    // the exit status: 0 after a normal end, 1 when the deferred rest of
-    // start-up failed.
+    // the exit status of a normal end, 0.
     int ExitProcessing();
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -108,30 +79,11 @@ private:
     void AdoptForm(std::unique_ptr<QWidget> form);
     void DestroyForms();
     void LoadToolkitTranslations();
-    void NotePaint(const QWidget& painted);
-    // The deferred rest of start-up, no longer waiting for the loop to be
-    // idle; empty when there is none.
-    std::function<void()> TakeRestOfStartup() noexcept;
-    // Sets the application icon read by the helper (waiting for it), once.
-    void SetIcon();
-    void SetIconNoThrow() noexcept
-    {
-        try {
-            SetIcon();
-        } catch (...) {
-        }
-    }
 
     QString title_;
-    std::future<QImage> icon_;
-    bool iconSet_ = false;
     FailureDisplay failureDisplay_{title_};  // after title_, which it reads
     std::vector<std::unique_ptr<QWidget>> forms_;
     bool terminated_ = false;
-    std::function<void()> restOfStartup_;
-    bool mainFormShown_ = false;  // painted while active, or the grace is over
-    bool graceStarted_ = false;
-    int exitStatus_ = 0;
     TerminationSignals terminationSignals_;
 };
 

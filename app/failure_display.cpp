@@ -1,10 +1,10 @@
 #include "app/failure_display.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QWidget>
 #include <dlfcn.h>
 
-#include "app/file_name.h"
 #include "app/message_box_fit.h"
 #include "app/modal_session.h"
 #include "app/startup_failure.h"
@@ -56,7 +56,8 @@ quintptr ModuleOffset()
 void FailureDisplay::ShowApplicationError(const std::exception_ptr& failure)
 {
     ShowMessageBox(QStringLiteral("Application Error"),
-                   StartupFailureText(failure, FileName(ExecutablePath()), ModuleOffset()), QMessageBox::Critical);
+                   StartupFailureText(failure, QFileInfo(ExecutablePath()).fileName(), ModuleOffset()),
+                   QMessageBox::Critical);
 }
 
 void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon)

@@ -7,9 +7,13 @@
 
 #include "app/application.h"
 #include "app/modal_session.h"
-#include "app/screen_position.h"
 
 namespace quadroots::app {
+
+QPoint LogicalPosition(QPoint screenPixels, qreal ratio)
+{
+    return {qRound(screenPixels.x() / ratio), qRound(screenPixels.y() / ratio)};
+}
 
 ModalForm::ModalForm(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags | Qt::Window) {}
 

@@ -29,8 +29,6 @@ extern "C" void OnTerminationSignal(int)
     errno = savedErrno;
 }
 
-}  // namespace
-
 void CatchTerminationSignals() noexcept
 {
     if (gPipe[0] >= 0 || ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -49,7 +47,9 @@ void CatchTerminationSignals() noexcept
     ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
 }
 
-bool TerminationSignalReceived() noexcept { return gReceived != 0; }
+}  // namespace
+
+bool TerminationSignals::Received() const noexcept { return gReceived != 0; }
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {

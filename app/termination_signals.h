@@ -6,29 +6,24 @@
 
 namespace quadroots::app {
 
-// Installs the handler of SIGTERM, SIGHUP and SIGINT for the rest of the
-// process's life, and unblocks the three (a launcher may have left them
-// blocked; one already waiting is taken at once). From then on none of them
-// ends the process by itself, however early or late it comes: the handler
-// records it and writes one byte into a self-pipe (the one async-signal-safe
-// thing worth doing), which TerminationSignals turns into a request to end
-// the loop. Meant as the first thing main does; later calls do nothing.
-// Never fails: without a pipe the signals keep their default action.
-void CatchTerminationSignals() noexcept;
-
-// Whether one of the three has arrived since CatchTerminationSignals.
-// Never cleared. Never fails.
-[[nodiscard]] bool TerminationSignalReceived() noexcept;
-
-// Wakes the event loop for the signals: emits received() on the loop's
-// thread when the pipe has bytes, including those of signals that came
-// before it was created. Installs the handler if nobody has yet. Destroying
-// it ends the notices only; signals that come after are absorbed.
+// SIGTERM, SIGHUP and SIGINT, turned into a request to end the loop through
+// a self-pipe: the handler records the signal and writes one byte into the
+// pipe (the one async-signal-safe thing worth doing), and a socket notifier
+// on the loop's thread emits received(). The first instance installs the
+// handler for the rest of the process's life and unblocks the three (a
+// launcher may have left them blocked; one already waiting is taken at
+// once), so that from then on none of them ends the process by itself,
+// however late it comes: after the instance is gone they are absorbed.
+// Without a pipe the signals keep their default action. Never fails.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
+
+    // Whether one of the three has arrived since the handler was installed,
+    // including one whose received() the loop has not yet run. Never cleared.
+    [[nodiscard]] bool Received() const noexcept;
 
 signals:
     void received();

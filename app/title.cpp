@@ -1,14 +1,13 @@
 #include "app/title.h"
 
 #include <QFile>
-
-#include "app/file_name.h"
+#include <QFileInfo>
 
 namespace quadroots::app {
 
 QString DeriveTitle(const QString& executablePath)
 {
-    QString name = FileName(executablePath);
+    QString name = QFileInfo(executablePath).fileName();
     if (const qsizetype dot = name.indexOf(u'.'); dot >= 0) {
         name.truncate(dot);
     }

@@ -1,20 +1,24 @@
 #!/bin/sh
-# Start-up of quadroots against the minimal Qt window program, bare and with
-# one line of text, in one run under Xvfb and openbox: time from launch to
-# the window being mapped (viewable), to its first complete paint (its pixels
-# equal to what it shows once settled), and peak memory (/usr/bin/time's
-# maximum resident set size).
+# Start-up of quadroots against two Qt reference programs, in one run under
+# Xvfb and openbox: a bare window (minimal_window) and a window with the main
+# window's kinds of controls (controls_window: three line edits, three
+# buttons, a wrapped label). Measured: time from launch to the window being
+# mapped (viewable), to its first complete paint (its pixels equal to what it
+# shows once settled), and peak memory (/usr/bin/time's maximum resident set
+# size).
 #   startup_bench.sh QUADROOTS MINIMAL [PAIRS]
-# MINIMAL's folder must hold window_watch, the stopwatch. PAIRS (30 unless
-# given) rounds each run quadroots against the bare window, against the
-# window with text, and against itself (the control, which shows the noise),
-# alternating which of a pair goes first. Each ratio is the median of the
-# per-pair ratios, with their whole range and their middle half (quartiles).
+# MINIMAL's folder must hold controls_window and window_watch, the
+# stopwatch. PAIRS (30 unless given) rounds each run quadroots against the
+# bare window, against the controls window, and against itself (the
+# control, which shows the noise), alternating which of a pair goes first.
+# Each ratio is the median of the per-pair ratios, with their whole range
+# and their middle half (quartiles).
 set -eu
 quadroots=$1
 minimal=$2
 pairs=${3:-30}
 watch=$(dirname "$minimal")/window_watch
+controls=$(dirname "$minimal")/controls_window
 main_name='Квадратное уравнение.'
 # The end-to-end tests' private X session: Xvfb and openbox, $work.
 . "$(dirname "$0")/../tests/e2e/xsession.sh"
@@ -23,14 +27,14 @@ main_name='Квадратное уравнение.'
 # the caches).
 "$watch" --record "$work/q.contents" "$main_name" -- "$quadroots" >/dev/null
 "$watch" --record "$work/b.contents" minimal -- "$minimal" >/dev/null
-"$watch" --record "$work/t.contents" minimal -- "$minimal" --text >/dev/null
+"$watch" --record "$work/c.contents" controls -- "$controls" >/dev/null
 
 # run KIND: appends "MAPPED PAINTED RSS" (microseconds, microseconds, KiB).
 run() {
   case $1 in
     q) contents=q; name=$main_name; set -- "$quadroots" ;;
     b) contents=b; name=minimal; set -- "$minimal" ;;
-    t) contents=t; name=minimal; set -- "$minimal" --text ;;
+    c) contents=c; name=controls; set -- "$controls" ;;
   esac
   times=$("$watch" --frames "$work/$contents.contents" "$name" -- /usr/bin/time -f %M -o "$work/rss" "$@")
   echo "$times $(tail -n 1 "$work/rss")"
@@ -42,12 +46,12 @@ pair() {
   if [ "$2" = q ]; then echo "$first $second"; else echo "$second $first"; fi >>"$work/$1"
 }
 
-: >"$work/bare"; : >"$work/text"; : >"$work/self"
+: >"$work/bare"; : >"$work/controls"; : >"$work/self"
 for round in $(seq "$pairs"); do
   if [ $((round % 2)) -eq 1 ]; then
-    pair bare q b; pair text t q; pair self q q
+    pair bare q b; pair controls c q; pair self q q
   else
-    pair bare b q; pair text q t; pair self q q
+    pair bare b q; pair controls q c; pair self q q
   fi
 done
 
@@ -69,5 +73,5 @@ summary() {
     }' "$1"
 }
 summary "$work/bare" "bare minimal window"
-summary "$work/text" "minimal window with text"
+summary "$work/controls" "controls window"
 summary "$work/self" "itself (control)"

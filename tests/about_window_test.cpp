@@ -11,6 +11,7 @@
 #include "app/modal_form.h"
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
+#include "support/modal_watchdog.h"
 #include "support/screen_pixels.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -44,9 +45,10 @@ protected:
     }
 
     // Clicks About and runs `whileUp` once the window is up; returns when
-    // the modal showing has ended.
+    // the modal showing has ended, or fails when `whileUp` did not end it.
     void ShowAboutWith(const std::function<void()>& whileUp)
     {
+        const testing::ModalWatchdog watchdog;
         QTimer::singleShot(30, main_.get(), [this, whileUp] {
             ASSERT_TRUE(about_->IsShownModally());
             whileUp();
@@ -187,6 +189,7 @@ TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
 
 TEST_F(AboutWindow, HelpWindowShowsModallyToo)
 {
+    const testing::ModalWatchdog watchdog;
     QTimer::singleShot(30, help_.get(), [&] {
         EXPECT_TRUE(help_->IsShownModally());
         EXPECT_FALSE(main_->isEnabled());

@@ -27,6 +27,12 @@ QByteArray WithMissingQuantTable()
     return jpeg;
 }
 
+// The embedded picture as the window would decode it on its own thread.
+QImage DecodedHere()
+{
+    return DecodeJpeg(JpegBytes(BackgroundPicture::EmbeddedJpeg())).convertToFormat(QImage::Format_RGB32);
+}
+
 // The embedded picture with the frame's height and width forged: a 33 KB
 // file claiming a picture far larger than its data.
 QByteArray WithForgedSize(int width, int height)
@@ -135,6 +141,36 @@ TEST(BackgroundPictureWidget, DecodeFailureIsShownAfterThePaintOnce)
     EXPECT_EQ(boxes[0].text, QString::fromStdString("JPEG error #" + std::to_string(JERR_NO_QUANT_TABLE) + "."));
     EXPECT_FALSE(form.Image1->IsDecoded());
     EXPECT_TRUE(form.isEnabled());
+}
+
+// Decoded on the helper thread from the first showing; the first paint
+// shows exactly that picture, and the pixels on screen are its own.
+TEST(BackgroundPictureWidget, FirstPaintShowsThePictureDecodedAhead)
+{
+    TForm1 form;
+    EXPECT_FALSE(form.Image1->IsDecoded());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage shot = form.grab().toImage();
+    ASSERT_TRUE(form.Image1->IsDecoded());
+    EXPECT_EQ(form.Image1->Picture(), DecodedHere());  // every pixel
+    EXPECT_EQ(shot.pixelColor(390, 60).rgb(), DecodedHere().pixelColor(390, 60).rgb());
+}
+
+// Painted into a backing store of another format, the picture is converted
+// once and kept so: later paints copy it as it is.
+TEST(BackgroundPictureWidget, KeptInTheFormatOfWhatItPaintsInto)
+{
+    TForm1 form;
+    QImage target(form.size(), QImage::Format_ARGB32_Premultiplied);
+    form.render(&target);
+    ASSERT_TRUE(form.Image1->IsDecoded());
+    EXPECT_EQ(form.Image1->Picture().format(), QImage::Format_ARGB32_Premultiplied);
+    const qint64 key = form.Image1->Picture().cacheKey();
+    form.render(&target);
+    EXPECT_EQ(form.Image1->Picture().cacheKey(), key);
+    EXPECT_EQ(form.Image1->Picture().convertToFormat(QImage::Format_RGB32), DecodedHere());
+    EXPECT_EQ(target.pixelColor(390, 60).rgb(), DecodedHere().pixelColor(390, 60).rgb());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/application.h"
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
+#include "support/modal_watchdog.h"
 #include "ui/Unit1.h"
 
 namespace quadroots::app {
@@ -62,6 +63,16 @@ TEST_F(EventLoop, ShowsOnlyTheMainWindowAndClosingItEndsTheLoop)
     EXPECT_EQ(Application().MainForm(), nullptr);
 }
 
+// A termination signal that comes while the windows are being made ends the
+// run before the loop shows any of them.
+TEST_F(EventLoop, SignalBeforeTheLoopEndsItShowingNoWindow)
+{
+    std::raise(SIGTERM);
+    Application().RunEventLoop();
+    EXPECT_TRUE(Application().Terminated());
+    EXPECT_FALSE(form_->isVisible());
+}
+
 // Every way the program is told to end, each run in a loop of its own.
 struct EndingRow {
     const char* name;
@@ -94,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LoopEnding,
 TEST_F(EventLoop, QuitWhileAnErrorBoxIsUpClosesIt)
 {
     QString textWhenQuitArrived;
+    const testing::ModalWatchdog watchdog;
     RunLoopWith([&] {
         QTimer::singleShot(50, [&] {
             // The quit request must find the box up, or the test proves nothing.

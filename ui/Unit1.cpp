@@ -6,13 +6,11 @@
 
 #include "app/application.h"
 #include "app/handler_guard.h"
-#include "app/screen_position.h"
 #include "solver/equation_texts.h"
 #include "solver/number_settings.h"
 #include "solver/solve_equation.h"
 #include "ui/fonts.h"
 #include "ui/label_result_view.h"
-#include "ui/startup_preload.h"
 
 namespace quadroots::ui {
 
@@ -32,9 +30,6 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint)
 {
-    // The labels measure their texts as they are made, with the font
-    // configuration the start-up helper is loading.
-    StartupPreload::AwaitFonts();
     setWindowTitle(QStringLiteral("Квадратное уравнение."));
     setFont(WindowFont());
     // Not resizable: the client area is fixed (and grows with the scale);
@@ -111,18 +106,14 @@ void TForm1::SetAboutAndHelpForms(app::ModalForm* about, app::ModalForm* help)
 
 void TForm1::Button3Click()
 {
-    // The About window is built at the loop's first idle moment; asked for
-    // before that, it is built now.
-    app::Application().CompleteStartup();
-    if (aboutForm_ != nullptr && !app::Application().Terminated()) {
+    if (aboutForm_ != nullptr) {
         (void)aboutForm_->ShowModal();
     }
 }
 
 void TForm1::Button4Click()
 {
-    app::Application().CompleteStartup();
-    if (helpForm_ != nullptr && !app::Application().Terminated()) {
+    if (helpForm_ != nullptr) {
         (void)helpForm_->ShowModal();
     }
 }

@@ -3,29 +3,33 @@
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
-#include <optional>
+#include <system_error>
 
 #include "app/application.h"
-#include "ui/startup_preload.h"
 
 namespace quadroots::ui {
+
 BackgroundPicture::BackgroundPicture(QWidget* parent, QByteArray jpeg)
     : QWidget(parent), jpeg_(std::move(jpeg)), header_(ReadJpegHeader(JpegBytes(jpeg_)))
 {
+}
+
+void BackgroundPicture::showEvent(QShowEvent*)
+{
+    if (!picture_.isNull() || decoding_.valid() || decodeFailed_) {
+        return;
+    }
+    try {
+        decoding_ = std::async(std::launch::async, [this] { return DecodeRgb32(jpeg_); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first paint decodes it.
+    }
 }
 
 QByteArray BackgroundPicture::EmbeddedJpeg()
 {
     QFile file(QStringLiteral(":/quadroots/background.jpg"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QImage BackgroundPicture::Decoded() const
-{
-    if (std::optional<QImage> prepared = StartupPreload::TakePicture(jpeg_)) {
-        return *std::move(prepared);
-    }
-    return DecodeRgb32(jpeg_);
 }
 
 QImage BackgroundPicture::DecodeRgb32(const QByteArray& jpeg)
@@ -40,7 +44,7 @@ void BackgroundPicture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (picture_.isNull() && !decodeFailed_) {
         try {
-            picture_ = Decoded();
+            picture_ = decoding_.valid() ? decoding_.get() : DecodeRgb32(jpeg_);
         } catch (...) {
             decodeFailed_ = true;
             const std::exception_ptr failure = std::current_exception();

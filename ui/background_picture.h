@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QWidget>
+#include <future>
 
 #include "ui/jpeg_decoder.h"
 
@@ -12,11 +13,13 @@ namespace quadroots::ui {
 // natural size from the top-left corner and clipped to the widget.
 //
 // Only the header is read when the widget is made (EJPEG if even that
-// fails). The picture is decoded on the first paint (or taken from the
-// start-up helper, which decoded it meanwhile) and kept, in the format of
-// the window's backing store, for every later one. A decoding failure is not shown from inside the paint: it is posted
-// to the failure display, shown right after, and the widget paints without
-// the picture from then on.
+// fails). The picture is decoded when the widget is first shown, on a helper
+// thread, while the window system maps the window, and the first paint takes
+// it (waiting for it if need be; a paint before any showing decodes it
+// itself); it is kept, in the format of the window's backing store, for
+// every later paint. A decoding failure is not shown
+// from inside the paint: it is posted to the failure display, shown right
+// after, and the widget paints without the picture from then on.
 class BackgroundPicture final : public QWidget {
     Q_OBJECT
 public:
@@ -34,15 +37,13 @@ public:
     [[nodiscard]] static QImage DecodeRgb32(const QByteArray& jpeg);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The decoded picture in RGB32: the one the start-up helper made, or
-    // decoded now. Raises EJPEG.
-    [[nodiscard]] QImage Decoded() const;
-
     QByteArray jpeg_;
     JpegHeader header_;
+    std::future<QImage> decoding_;  // from the first showing until the first paint takes it
     QImage picture_;
     bool decodeFailed_ = false;
 };

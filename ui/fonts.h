@@ -1,12 +1,25 @@
 #pragma once
 
 #include <QFont>
+#include <future>
 
 namespace quadroots::ui {
 
 // The windows' fonts, by face and pixel height as laid out at 96 dpi. Each
-// names its face first and then metric-compatible faces Debian ships
-// (fonts-liberation), so Cyrillic text renders and fits the stored layout.
+// takes the first installed of its face and then metric-compatible faces
+// Debian ships (fonts-liberation), so Cyrillic text renders and fits the
+// stored layout; which is installed is looked up once. Call them once the
+// application object exists. Never fail.
+
+// Starts fontconfig's set-up (its configuration and the caches of every font
+// folder: the bulk of what the toolkit's font database waits for at its
+// first use) on a helper thread, so that it runs while the application
+// object is made; the future is ready when it is done. Call it before the
+// application object, once nothing changes the environment any more (the
+// helper reads it), and wait for it before the first window. Without a
+// thread to spare it returns no future and the toolkit sets fontconfig up
+// itself. Never fails.
+[[nodiscard]] std::future<void> PrepareFonts() noexcept;
 
 // "MS Sans Serif", 11 pixels: the window font of both windows.
 [[nodiscard]] QFont WindowFont();

@@ -10,6 +10,14 @@ skip_unless_installed strace Xvfb openbox xdotool
 . "$(dirname "$0")/xsession.sh"
 trace="$work/trace"
 
+# The session bus address names a socket nobody listens at, as where a
+# desktop's bus has gone away: the D-Bus library (which Qt's accessibility
+# asks for the bus) gives up at once. With no address at all, where
+# dbus-launch is installed (package dbus-x11), the library would start a bus
+# of its own that outlives the run, for this program as for any other; the
+# trace, which follows children, would then never end.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+
 # One file per thread (-ff): with threads calling at once, a single trace
 # splits calls into "unfinished" and "resumed" halves that the checks below
 # could not read.
@@ -32,9 +40,8 @@ wait "$tracer" || status=$?
 cat "$trace".thread.* >"$trace"
 
 # Files: nothing opened for writing or created, nothing renamed or removed.
-# (/dev/null is where a child of the D-Bus library sends its output.)
 written=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|mkdir\(|rename|unlink|truncate\(' "$trace" |
-          grep -v '"/dev/null"' | grep -v ' = -1 ' || true)
+          grep -v ' = -1 ' || true)
 [ -z "$written" ] || fail "files written or changed:
 $written"
 echo "ok: no file written, created, renamed or removed"
