@@ -29,6 +29,8 @@ extern "C" void OnTerminationSignal(int)
     errno = savedErrno;
 }
 
+}  // namespace
+
 void CatchTerminationSignals() noexcept
 {
     if (gPipe[0] >= 0 || ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -46,8 +48,6 @@ void CatchTerminationSignals() noexcept
     }
     ::sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
 }
-
-}  // namespace
 
 bool TerminationSignals::Received() const noexcept { return gReceived != 0; }
 

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/platform_start_guard.h"
+#include "app/termination_signals.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
 #include "ui/Unit1.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     using namespace quadroots;
+    app::CatchTerminationSignals();  // a signal from now on ends the run with status 0
     solver::ResetFloatEnvironment();
     solver::ReadNumberSettings();
     app::PlatformStartGuard platformStart;               // sets the environment Qt starts in
