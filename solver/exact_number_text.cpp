@@ -22,7 +22,7 @@ std::string Layout(bool negative, std::string digits, long e)
     const auto k = static_cast<long>(digits.size());
     const std::string_view separator = DecimalSeparator();
     std::string text = negative ? "-" : "";
-    if (e < -3 || e > std::max(static_cast<long>(kRoundedDigits), k)) {
+    if (e < -3 || e > static_cast<long>(kRoundedDigits)) {
         text += digits[0];
         if (k > 1) {
             text += separator;

@@ -14,8 +14,8 @@ namespace quadroots::solver {
 // otherwise it is rounded to 15 significant digits (to nearest, ties to
 // even), and `exact` says so, for the reader to write "≈" rather than "=".
 // With the digits d1...dk and the value 0.d1...dk x 10^E, the layout is
-//   -3 <= E <= max(15, k)   plain: 11.56, 0.000123, 12345678901234567890
-//   otherwise               d1[.d2...dk]E<E-1>: 1E-5, 1.5E300, -4E600
+//   -3 <= E <= 15   plain: 11.56, 0.000123, 0.12345678901234567
+//   otherwise       d1[.d2...dk]E<E-1>: 1E-5, 1.5E300, 1.2345678901234567E19
 // Minus signs are "-", as the fields read them, so a number copied from a
 // solution can be typed back in.
 struct NumberText {
