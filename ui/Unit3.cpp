@@ -19,22 +19,19 @@ namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// "Как вводить", with the separator `s` in its examples.
+// "Как вводить", the separator written where "{,}" stands.
 QStringList Guide()
 {
     namespace t = solver::texts;
-    const QString s = FromUtf8(solver::DecimalSeparator());
     const QString largest = FromUtf8(solver::FormatNumber(std::numeric_limits<double>::max()));
     const auto quoted = [](std::string_view text) { return "«" + FromUtf8(text) + "»"; };
     return {
         QStringLiteral("Коэффициенты уравнения ax² + bx + c = 0 вводятся в поля a, b и c."),
         QStringLiteral("Число пишется цифрами, перед ним может стоять знак + или -. Дробная часть отделяется "
-                       "знаком «%1», и только им: -3%14, 0%15, %15. Разделитель берётся из настроек языка и "
-                       "региона.")
-            .arg(s),
-        QStringLiteral("Можно добавить порядок: букву e или E и целое число со знаком или без: 1%15e3 = 1500, "
-                       "2E-4 = 0%10002.")
-            .arg(s),
+                       "знаком «{,}», и только им: -3{,}4, 0{,}5, {,}5. Разделитель берётся из настроек языка и "
+                       "региона."),
+        QStringLiteral("Можно добавить порядок: букву e или E и целое число со знаком или без: 1{,}5e3 = 1500, "
+                       "2E-4 = 0{,}0002."),
         QStringLiteral("Пробелы допускаются только до и после числа. Всё прочее (пробел внутри числа, другой "
                        "разделитель, разделитель тысяч, буквы) вызывает сообщение «'…' is not a valid floating "
                        "point value.»: текст не число."),
@@ -46,9 +43,8 @@ QStringList Guide()
         QStringLiteral("Примечание: %1 — при a = 0 уравнение линейное, bx + c = 0; %2 и %3 — при a = 0 и b = 0 "
                        "в уравнении нет x.")
             .arg(quoted(t::kLinear), quoted(t::kNoEquationAandBZero), quoted(t::kNoEquation)),
-        QStringLiteral("Корни показываются с 15 значащими цифрами; очень большие и очень малые — в виде 1%15E300, "
-                       "то есть 1%15·10³⁰⁰.")
-            .arg(s),
+        QStringLiteral("Корни показываются с 15 значащими цифрами; очень большие и очень малые — в виде 1{,}5E300, "
+                       "то есть 1{,}5·10³⁰⁰."),
         QStringLiteral("Клавиша Tab переводит фокус: a → c → «Вычислить» → b → «Выход» → «Об авторе»; Enter или "
                        "пробел нажимает кнопку с фокусом."),
         QStringLiteral("F1 открывает это окно, Esc или «Ок» закрывает его. Текст можно выделить и скопировать: "
@@ -123,8 +119,9 @@ void TForm3::WriteText()
     }
     line(QString(), plain);
     line(QStringLiteral("Как вводить"), bold);
-    for (const QString& paragraph : Guide()) {
-        line(paragraph, plain);
+    const QString separator = FromUtf8(solver::DecimalSeparator());
+    for (QString& paragraph : Guide()) {
+        line(paragraph.replace(QStringLiteral("{,}"), separator), plain);
     }
     // Written anew while up, the text stays where the reader was.
     Memo1->verticalScrollBar()->setValue(scrolled);
