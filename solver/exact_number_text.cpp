@@ -46,12 +46,15 @@ std::string Layout(bool negative, std::string digits, long e)
     return text;
 }
 
-// Rounds the digits (more than 15, the first nonzero) to 15, to nearest,
+// Rounds the digits (the first nonzero) to 15, to nearest,
 // ties to even; `sticky` says that nonzero digits follow those given. A
 // carry out of the first digit raises the exponent: 9999999999999999 x
 // 10^-16 -> 1 x 10^0.
 void RoundTo15(std::string& digits, long& e, bool sticky)
 {
+    if (digits.size() <= kRoundedDigits) {
+        digits.resize(kRoundedDigits + 1, '0');  // 4 and more after: 4000000000000000
+    }
     const char next = digits[kRoundedDigits];
     const bool beyond = sticky || digits.find_first_not_of('0', kRoundedDigits + 1) != std::string::npos;
     const bool odd = (digits[kRoundedDigits - 1] - '0') % 2 == 1;
@@ -107,17 +110,49 @@ long TerminatingExponent(const mpz_class& denominator, mpz_class& numeratorFacto
     return n;
 }
 
+// The digits of |integer| x 10^exponent for a rounding or an exact text,
+// with the exponent e of 0.d1d2... x 10^e, and whether nonzero digits
+// follow those given. A long integer gives only its leading 40 or 41 digits
+// (the quotient by a power of ten): its other digits matter only as zero or
+// not, and writing out millions of them would cost seconds.
+struct LeadingDigits {
+    std::string digits;
+    long e = 0;
+    bool sticky = false;
+};
+
+LeadingDigits Leading(const mpz_class& integer, long exponent)
+{
+    constexpr std::size_t kKept = kExactDigits;
+    const mpz_class magnitude = abs(integer);
+    const std::size_t estimate = mpz_sizeinbase(magnitude.get_mpz_t(), 10);
+    LeadingDigits leading;
+    long dropped = 0;
+    if (estimate > kKept + 1) {
+        dropped = static_cast<long>(estimate - kKept);
+        mpz_class quotient;
+        mpz_class remainder;
+        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), magnitude.get_mpz_t(), PowerOfTen(dropped).get_mpz_t());
+        leading.digits = quotient.get_str();
+        leading.sticky = remainder != 0;
+    } else {
+        leading.digits = magnitude.get_str();
+    }
+    leading.e = static_cast<long>(leading.digits.size()) + dropped + exponent;
+    return leading;
+}
+
 }  // namespace
 
 std::size_t DigitCount(const mpz_class& integer)
 {
-    // mpz_sizeinbase is exact in base 10 or one too large.
-    const mpz_class magnitude = abs(integer);
-    std::size_t digits = mpz_sizeinbase(magnitude.get_mpz_t(), 10);
-    if (digits > 1 && magnitude < PowerOfTen(static_cast<long>(digits) - 1)) {
-        --digits;
+    // mpz_sizeinbase is exact in base 10 or one too large; the exact count
+    // is taken from the digits when it can decide a form's length.
+    const std::size_t estimate = mpz_sizeinbase(integer.get_mpz_t(), 10);
+    if (estimate > kExactDigits + 1) {
+        return estimate;
     }
-    return digits;
+    return mpz_class(abs(integer)).get_str().size();
 }
 
 NumberText DecimalText(const mpz_class& integer, long exponent)
@@ -125,14 +160,13 @@ NumberText DecimalText(const mpz_class& integer, long exponent)
     if (integer == 0) {
         return {"0", true};
     }
-    std::string digits = mpz_class(abs(integer)).get_str();
-    const long e = static_cast<long>(digits.size()) + exponent;
-    const std::size_t last = digits.find_last_not_of('0');
-    digits.resize(last + 1);
-    if (digits.size() <= kExactDigits) {
-        return {Layout(integer < 0, std::move(digits), e), true};
+    LeadingDigits leading = Leading(integer, exponent);
+    std::string& digits = leading.digits;
+    digits.resize(digits.find_last_not_of('0') + 1);
+    if (!leading.sticky && digits.size() <= kExactDigits) {
+        return {Layout(integer < 0, std::move(digits), leading.e), true};
     }
-    return {Rounded(integer < 0, std::move(digits), e, false), false};
+    return {Rounded(integer < 0, std::move(digits), leading.e, leading.sticky), false};
 }
 
 NumberText RationalText(mpq_class value)
@@ -167,15 +201,28 @@ NumberText RationalText(mpq_class value)
 
 std::string RoundedSquareRootText(const mpz_class& radicand, long exponent)
 {
-    // floor(sqrt(N 10^(2n))) with 17 digits or more: N 10^(2n) of 33 or more.
-    const long n = std::max(0L, (2 * kDigitsToRound - static_cast<long>(DigitCount(radicand)) + 1) / 2);
-    const mpz_class scaled = radicand * PowerOfTen(2 * n);
+    // sqrt(N) = sqrt(N') x 10^t for N' = N / 10^(2t): of a long radicand
+    // its leading 40 or so digits decide the root's leading 20, the rest
+    // only whether the root is exact, so floor(sqrt(floor(N'))) 10^t gives
+    // the root's first digits and whether more follow.
+    const auto digits = static_cast<long>(DigitCount(radicand));
+    const long t = std::max(0L, (digits - 2 * kDigitsToRound - 2) / 2);
+    mpz_class leading = radicand;
+    bool sticky = false;
+    if (t > 0) {
+        mpz_class remainder;
+        mpz_tdiv_qr(leading.get_mpz_t(), remainder.get_mpz_t(), radicand.get_mpz_t(), PowerOfTen(2 * t).get_mpz_t());
+        sticky = remainder != 0;
+    }
+    // floor(sqrt(N' 10^(2n))) with 17 digits or more: N' 10^(2n) of 33 or more.
+    const long n = std::max(0L, (2 * kDigitsToRound - static_cast<long>(DigitCount(leading)) + 1) / 2);
+    const mpz_class scaled = leading * PowerOfTen(2 * n);
     mpz_class root;
     mpz_class remainder;
     mpz_sqrtrem(root.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t());
-    std::string digits = root.get_str();
-    const long e = static_cast<long>(digits.size()) + exponent - n;
-    return Rounded(false, std::move(digits), e, remainder != 0);
+    std::string rootDigits = root.get_str();
+    const long e = static_cast<long>(rootDigits.size()) + exponent + t - n;
+    return Rounded(false, std::move(rootDigits), e, sticky || remainder != 0);
 }
 
 }  // namespace quadroots::solver

@@ -35,6 +35,23 @@ std::string Operand(const std::string& number)
     return plain ? number : "(" + number + ")";
 }
 
+// A coefficient text as the solution quotes it: whole when short, else its
+// first 40 bytes (whole characters) and "…", for a pasted text may be
+// megabytes long; the error box shows it whole.
+constexpr std::size_t kQuotedBytes = 40;
+
+std::string Quoted(std::string_view text)
+{
+    if (text.size() <= kQuotedBytes) {
+        return "«" + std::string(text) + "»";
+    }
+    std::size_t end = kQuotedBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;  // not inside a character
+    }
+    return "«" + std::string(text.substr(0, end)) + "…»";
+}
+
 std::string LargestDouble() { return FormatNumber(std::numeric_limits<double>::max()); }
 
 std::string OverflowStep(std::string_view what)
@@ -219,14 +236,16 @@ private:
     // that ends the solution.
     bool Read(Coefficient& coefficient)
     {
-        const std::string quoted = "«" + std::string(coefficient.text) + "»";
+        const std::string quoted = Quoted(coefficient.text);
         const std::string name(coefficient.name);
         try {
             coefficient.value = ParseNumber(coefficient.text, coefficient.exact);
             return true;
         } catch (const EConvertError& failure) {
             std::string step = "Коэффициент " + name + ": текст " + quoted +
-                               " не читается как число; программа сообщает «" + WithFinalPeriod(failure.Message()) +
+                               " не читается как число; программа сообщает «" +
+                               WithFinalPeriod(coefficient.text.size() <= kQuotedBytes ? failure.Message()
+                                                                                       : ConvertErrorMessage("…")) +
                                "»";
             // The usual slip: the separator of another locale.
             const std::string_view separator = DecimalSeparator();
@@ -289,7 +308,7 @@ private:
             std::string_view typed = coefficient->text;
             typed.remove_prefix(std::min(typed.find_first_not_of(' '), typed.size()));
             typed.remove_suffix(typed.size() - (typed.find_last_not_of(' ') + 1));
-            if (typed != coefficient->written.text) {
+            if (typed != coefficient->written.text && typed.size() <= kQuotedBytes) {
                 list += " (введено «" + std::string(typed) + "»)";
             }
         }

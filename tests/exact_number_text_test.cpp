@@ -26,6 +26,7 @@ struct DecimalRow {
 
 TEST_F(ExactText, DecimalsInTheLayoutOfFormatNumber)
 {
+    const std::string farOne = "4" + std::string(600, '0') + "1";
     const DecimalRow rows[] = {
         {"zero", "0", 7, "0", true},
         {"two_places", "1156", -2, "11.56", true},
@@ -43,6 +44,7 @@ TEST_F(ExactText, DecimalsInTheLayoutOfFormatNumber)
          false},
         {"rounding_carries_out_of_the_first_digit", "99999999999999999999999999999999999999999", -41, "1", false},
         {"near_4e300_minus_one", "-3999999999999999999999999999999999999999999999", 0, "-4E45", false},
+        {"few_digits_then_far_a_one", farOne.c_str(), 0, "4E601", false},
     };
     for (const DecimalRow& row : rows) {
         const NumberText text = DecimalText(Integer(row.integer), row.exponent);

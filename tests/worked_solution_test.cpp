@@ -190,6 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Коэффициент b: текст «-3,4» не читается как число; программа сообщает «'-3,4' is not a valid "
                      "floating point value.» Дробную часть отделяйте знаком «.»."},
                     true},
+        SolutionRow{"long_text_quoted_in_part",
+                    "1",
+                    "1234567890123456789012345678901234567890x",
+                    "1",
+                    {"Коэффициент b: текст «1234567890123456789012345678901234567890…» не читается как число; "
+                     "программа сообщает «'…' is not a valid floating point value.»"},
+                    true},
         SolutionRow{"coefficient_beyond_double",
                     "1e500",
                     "1",
