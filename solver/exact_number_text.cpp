@@ -132,7 +132,8 @@ LeadingDigits Leading(const mpz_class& integer, long exponent)
         dropped = static_cast<long>(estimate - kKept);
         mpz_class quotient;
         mpz_class remainder;
-        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), magnitude.get_mpz_t(), PowerOfTen(dropped).get_mpz_t());
+        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), magnitude.get_mpz_t(),
+                    PowerOfTen(dropped).get_mpz_t());
         leading.digits = quotient.get_str();
         leading.sticky = remainder != 0;
     } else {
