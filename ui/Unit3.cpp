@@ -100,10 +100,16 @@ void TForm3::WriteText()
     QTextCharFormat plain;
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
+    // The solution a step a line; the guide's paragraphs set apart.
+    QTextBlockFormat paragraph;
+    paragraph.setBottomMargin(4);
     QTextCursor cursor(Memo1->document());
-    const auto line = [&](const QString& text, const QTextCharFormat& format) {
+    const auto line = [&](const QString& text, const QTextCharFormat& format,
+                          const QTextBlockFormat& block = QTextBlockFormat()) {
         if (!cursor.atStart()) {
-            cursor.insertBlock();
+            cursor.insertBlock(block);
+        } else {
+            cursor.setBlockFormat(block);
         }
         cursor.insertText(text, format);
     };
@@ -120,8 +126,8 @@ void TForm3::WriteText()
     line(QString(), plain);
     line(QStringLiteral("Как вводить"), bold);
     const QString separator = FromUtf8(solver::DecimalSeparator());
-    for (QString& paragraph : Guide()) {
-        line(paragraph.replace(QStringLiteral("{,}"), separator), plain);
+    for (QString& text : Guide()) {
+        line(text.replace(QStringLiteral("{,}"), separator), plain, paragraph);
     }
     // Written anew while up, the text stays where the reader was.
     Memo1->verticalScrollBar()->setValue(scrolled);
