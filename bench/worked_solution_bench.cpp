@@ -3,6 +3,10 @@
 // factoring the solution does (a discriminant of about 10^18 whose square
 // root has no square factor, so every trial divisor up to 10^6 is tried),
 // and texts of 100,000 digits and of the coefficient field's limit, 2 MiB.
+// The figures come from
+//   worked_solution_bench --benchmark_repetitions=30
+//     --benchmark_enable_random_interleaving=true --benchmark_out=FILE.json
+// and the medians and ranges of each pair's ratio from bench/ratios.py.
 
 #include <benchmark/benchmark.h>
 
@@ -65,17 +69,25 @@ void Calculation(benchmark::State& state, const Equation& equation)
     }
 }
 
+// Each solution beside the calculation of the same texts; the "control"
+// rows run the same solution twice, to show the spread of a ratio that
+// should be 1.
 BENCHMARK_CAPTURE(Solution, surd, kSurd)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Solution, surd_control, kSurd)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Calculation, surd, kSurd)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solution, decimals, kDecimals)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Calculation, decimals, kDecimals)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solution, factoring, kFactoring)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Calculation, factoring, kFactoring)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solution, digits_100000, Long(100000))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Calculation, digits_100000, Long(100000))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Solution, field_limit_2MiB, Long(std::size_t{2} << 20))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Solution, field_limit_2MiB, Long(std::size_t{2} << 20))->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Solution, field_limit_2MiB_control, Long(std::size_t{2} << 20))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(Calculation, field_limit_2MiB, Long(std::size_t{2} << 20))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 
 }  // namespace
 
