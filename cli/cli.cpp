@@ -7,6 +7,7 @@
 #include "cli/io_failure.h"
 #include "cli/outcome_json.h"
 #include "cli/output_file.h"
+#include "cli/steps_output.h"
 #include "cli/stored_result_view.h"
 #include "solver/failures.h"
 #include "solver/final_period.h"
@@ -16,7 +17,7 @@ namespace quadroots::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: quadroots-cli [--json] [--] A B C\n"
+    "Usage: quadroots-cli [--json] [--steps] [--] A B C\n"
     "  or:  quadroots-cli --batch\n"
     "  or:  quadroots-cli -h | --help | --version\n";
 
@@ -34,6 +35,14 @@ std::string HelpText()
            "                 standard error and exit with status 1\n"
            "  --json A B C   print one JSON object: result, remark, and on a failure\n"
            "                 also failure (its class) and message; exit status 0\n"
+           "  --steps A B C  print the worked solution instead, one step per line, in\n"
+           "                 Russian: D = b^2 - 4ac with the numbers put in, the roots\n"
+           "                 in exact form where it is short and as decimals; exit\n"
+           "                 status 1 when the window would show an error\n"
+           "  --json --steps A B C\n"
+           "                 the --json object with one more member, steps: an array\n"
+           "                 of {kind, text}, kind one of equation, working, answer,\n"
+           "                 complex, note, failure\n"
            "  --batch        read JSON Lines from standard input, each an array of\n"
            "                 three strings [a, b, c], and write one JSON object per\n"
            "                 line as --json does; the texts carry over from line to\n"
@@ -105,6 +114,7 @@ int UsageError(std::string_view problem, int errFd)
 int RunCli(std::span<const std::string_view> args, StandardFiles files)
 {
     bool json = false;
+    bool steps = false;
     std::size_t first = 0;
     if (!args.empty()) {
         const std::string_view option = args[0];
@@ -118,9 +128,15 @@ int RunCli(std::span<const std::string_view> args, StandardFiles files)
             return args.size() == 1 ? RunBatch(files.in, files.out, files.err)
                                     : UsageError("--batch takes no arguments", files.err);
         }
-        if (option == "--json") {
-            json = true;
-            first = 1;
+        // --json and --steps, in either order.
+        for (; first < args.size(); ++first) {
+            if (args[first] == "--json" && !json) {
+                json = true;
+            } else if (args[first] == "--steps" && !steps) {
+                steps = true;
+            } else {
+                break;
+            }
         }
         if (first < args.size() && args[first] == "--") {
             ++first;
@@ -134,6 +150,9 @@ int RunCli(std::span<const std::string_view> args, StandardFiles files)
     const std::string_view a = args[first];
     const std::string_view b = args[first + 1];
     const std::string_view c = args[first + 2];
+    if (steps) {
+        return RunSteps(a, b, c, json, files);
+    }
     return json ? RunJson(a, b, c, files) : RunSingle(a, b, c, files);
 }
 

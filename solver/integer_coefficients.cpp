@@ -7,17 +7,6 @@
 namespace quadroots::solver {
 namespace {
 
-std::int64_t LeastScale(std::span<const DecimalValue* const> values)
-{
-    std::int64_t least = std::numeric_limits<std::int64_t>::max();
-    for (const DecimalValue* value : values) {
-        if (!value->IsZero()) {
-            least = std::min(least, value->scale);
-        }
-    }
-    return least;
-}
-
 // The significant digits of both parts, as one integer.
 mpz_class Significand(const DecimalValue& value)
 {
@@ -31,6 +20,17 @@ mpz_class Significand(const DecimalValue& value)
 }
 
 }  // namespace
+
+std::int64_t LeastScale(std::span<const DecimalValue* const> values) noexcept
+{
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    for (const DecimalValue* value : values) {
+        if (!value->IsZero()) {
+            least = std::min(least, value->scale);
+        }
+    }
+    return least;
+}
 
 bool ScaleToSmallIntegers(std::span<const DecimalValue* const> values, std::span<std::int64_t> integers) noexcept
 {

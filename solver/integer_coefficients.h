@@ -26,6 +26,11 @@ namespace quadroots::solver {
 // size. Fails only as memory allocation does (GMP aborts when it runs out).
 void ScaleToIntegers(std::span<const DecimalValue* const> values, std::span<mpz_class> integers);
 
+// The common power: the least scale (DecimalValue::scale) of the nonzero
+// values, so that value = integer x 10^LeastScale for each; the largest
+// int64 when every value is zero. Never fails.
+[[nodiscard]] std::int64_t LeastScale(std::span<const DecimalValue* const> values) noexcept;
+
 // The bound of the small form: 2^62 keeps b^2 - 4ac within a signed 128-bit
 // integer, |b^2| + |4ac| < 2^124 + 2^126 < 2^127.
 inline constexpr std::int64_t kSmallIntegerBound = std::int64_t{1} << 62;

@@ -1,16 +1,12 @@
 #include "solver/solve_equation.h"
 
-#include <array>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "solver/decimal_value.h"
 #include "solver/equation_texts.h"
-#include "solver/exact_roots.h"
-#include "solver/fast_roots.h"
 #include "solver/format_number.h"
-#include "solver/integer_coefficients.h"
+#include "solver/nearest_roots.h"
 #include "solver/parse_number.h"
 
 namespace quadroots::solver {
@@ -39,33 +35,6 @@ std::string SingleRoot(double x)
     text += texts::kSingleRoot;
     AppendFormattedNumber(text, x);
     return text;
-}
-
-// -c/b, nearest double; the fast path when it certifies its rounding.
-double LinearRoot(const DecimalValue& b, const DecimalValue& c)
-{
-    const std::array<const DecimalValue*, 2> values{&b, &c};
-    if (std::array<std::int64_t, 2> small{}; ScaleToSmallIntegers(values, small)) {
-        if (const std::optional<double> root = FastLinearRoot(small[0], small[1])) {
-            return *root;
-        }
-    }
-    std::array<mpz_class, 2> exact;
-    ScaleToIntegers(values, exact);
-    return ExactLinearRoot(exact[0], exact[1]);
-}
-
-QuadraticRoots Roots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
-{
-    const std::array<const DecimalValue*, 3> values{&a, &b, &c};
-    if (std::array<std::int64_t, 3> small{}; ScaleToSmallIntegers(values, small)) {
-        if (const std::optional<QuadraticRoots> roots = FastQuadraticRoots(small[0], small[1], small[2])) {
-            return *roots;
-        }
-    }
-    std::array<mpz_class, 3> exact;
-    ScaleToIntegers(values, exact);
-    return ExactQuadraticRoots(exact[0], exact[1], exact[2]);
 }
 
 }  // namespace
@@ -111,10 +80,10 @@ void SolveEquation(std::string_view aText, std::string_view bText, std::string_v
         view.SetRemark(texts::kNoEquationAandBZero);
     } else if (aZero) {
         view.SetRemark(texts::kLinear);
-        view.SetResult(SingleRoot(LinearRoot(exactB, exactC)));
+        view.SetResult(SingleRoot(NearestLinearRoot(exactB, exactC)));
     } else if (bZero) {
         // x^2 = t = -c/a: two roots +-sqrt(t) when t > 0, that is D = -4ac > 0.
-        const QuadraticRoots roots = Roots(exactA, zero, exactC);
+        const QuadraticRoots roots = NearestQuadraticRoots(exactA, zero, exactC);
         if (roots.count == 2) {
             const double root = std::fabs(roots.x1);
             view.SetResult(TwoRoots(root, texts::kSecondRoot, -root));
@@ -123,7 +92,7 @@ void SolveEquation(std::string_view aText, std::string_view bText, std::string_v
         }
         view.SetRemark("");
     } else if (!cZero) {
-        const QuadraticRoots roots = Roots(exactA, exactB, exactC);
+        const QuadraticRoots roots = NearestQuadraticRoots(exactA, exactB, exactC);
         if (roots.count == 2) {
             view.SetResult(TwoRoots(roots.x1, texts::kSecondRoot, roots.x2));
         } else if (roots.count == 1) {
@@ -134,7 +103,7 @@ void SolveEquation(std::string_view aText, std::string_view bText, std::string_v
         view.SetRemark("");
     } else {
         // c = 0: x (a x + b) = 0, the roots 0 and -b/a.
-        view.SetResult(TwoRoots(0, texts::kSecondRootCZero, LinearRoot(exactA, exactB)));
+        view.SetResult(TwoRoots(0, texts::kSecondRootCZero, NearestLinearRoot(exactA, exactB)));
         view.SetRemark("");
     }
 }

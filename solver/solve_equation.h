@@ -33,10 +33,8 @@ namespace quadroots::solver {
 //    2.89. The signs of t and D are decided exactly, and each root shown is
 //    the double nearest to the true root (ties to even), a tiny one subnormal
 //    or zero. In case 6, X1 is +sqrt(t); in case 7, X1 is (-b + sqrt(D))/(2a).
-//    Texts of up to 19 significant digits and close exponents take a fast
-//    path in 128-bit integers that certifies its rounding (fast_roots.h);
-//    the others, and the rare root the fast path cannot certify, the exact
-//    path (exact_roots.h).
+//    The roots come from nearest_roots.h: a fast path in 128-bit integers
+//    for the texts people type, the exact path for the others.
 //
 // Failures (not caught): EConvertError or EOverflow from ParseNumber before
 // anything is written; EOverflow when a root is beyond the double range (D

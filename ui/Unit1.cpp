@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScreen>
+#include <QShortcut>
 
 #include "app/application.h"
 #include "app/handler_guard.h"
@@ -85,6 +86,8 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);  // F1
+    connect(help, &QShortcut::activated, this, Guarded([this] { Button4Click(); }));
     FormCreate();
 }
 
@@ -93,12 +96,14 @@ void TForm1::FormCreate() {}
 void TForm1::Button1Click()
 {
     LabelResultView view(*Label1, *Label7);
-    solver::SolveEquation(Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(), view);
+    lastEquation_ = {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString()};
+    const auto& [a, b, c] = *lastEquation_;
+    solver::SolveEquation(a, b, c, view);
 }
 
 void TForm1::Button2Click() { app::Application().RequestQuit(); }
 
-void TForm1::SetAboutAndHelpForms(app::ModalForm* about, app::ModalForm* help)
+void TForm1::SetAboutAndHelpForms(app::ModalForm* about, TForm3* help)
 {
     aboutForm_ = about;
     helpForm_ = help;
@@ -114,6 +119,7 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     if (helpForm_ != nullptr) {
+        helpForm_->SetEquation(lastEquation_);
         (void)helpForm_->ShowModal();
     }
 }
@@ -135,6 +141,9 @@ void TForm1::changeEvent(QEvent* event)
     // window alone re-reads the separator, so once per change.
     if (event->type() == QEvent::LocaleChange) {
         solver::ReadNumberSettings();
+        if (helpForm_ != nullptr && helpForm_->isVisible()) {
+            helpForm_->WriteText();
+        }
     }
     QWidget::changeEvent(event);
 }

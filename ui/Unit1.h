@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "app/modal_form.h"
+#include "ui/Unit3.h"
 #include "ui/background_picture.h"
 #include "ui/coefficient_edit.h"
 #include "ui/enter_pressed_button.h"
@@ -32,12 +34,13 @@ public:
     void Button2Click();
     // About: shows the About window modally; its result is ignored.
     void Button3Click();
-    // Shows the help window modally. No control invokes it.
+    // F1: shows the help window modally, with the solution of the equation
+    // of the last Calculate.
     void Button4Click();
 
     // The About window (Button3) and the help window (Button4Click), owned
     // by the application.
-    void SetAboutAndHelpForms(app::ModalForm* about, app::ModalForm* help);
+    void SetAboutAndHelpForms(app::ModalForm* about, TForm3* help);
 
     // The controls in creation order, which is the painting order of the
     // picture and the labels and the focus (Tab) order of the fields and
@@ -65,7 +68,9 @@ protected:
 
 private:
     app::ModalForm* aboutForm_ = nullptr;
-    app::ModalForm* helpForm_ = nullptr;
+    TForm3* helpForm_ = nullptr;
+    // The texts of the last Calculate, for the help window to solve when shown.
+    std::optional<TForm3::EquationTexts> lastEquation_;
 };
 
 }  // namespace quadroots::ui

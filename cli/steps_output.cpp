@@ -1,0 +1,52 @@
+#include "cli/steps_output.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cli/io_failure.h"
+#include "cli/outcome_json.h"
+#include "cli/output_file.h"
+#include "cli/stored_result_view.h"
+
+namespace quadroots::cli {
+
+std::string StepsText(const solver::WorkedSolution& solution)
+{
+    std::string text;
+    for (const solver::SolutionStep& step : solution.steps) {
+        text += step.text;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string StepsJson(const solver::WorkedSolution& solution)
+{
+    auto steps = nlohmann::ordered_json::array();
+    for (const solver::SolutionStep& step : solution.steps) {
+        steps.push_back({{"kind", solver::StepKindName(step.kind)}, {"text", step.text}});
+    }
+    return steps.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+int RunSteps(std::string_view a, std::string_view b, std::string_view c, bool json, StandardFiles files)
+{
+    const solver::WorkedSolution solution = solver::WorkOutSolution(a, b, c);
+    OutputFile out(files.out);
+    int status = kExitOk;
+    if (json) {
+        StoredResultView view;
+        std::string object = SolveToJson(a, b, c, view);
+        // The object ends in its closing brace: the steps go in before it.
+        object.pop_back();
+        out.Append(object);
+        out.Append(R"(,"steps":)");
+        out.Append(StepsJson(solution));
+        out.Append("}\n");
+    } else {
+        out.Append(StepsText(solution));
+        status = solution.failed ? kExitFailure : kExitOk;
+    }
+    return out.Flush() ? status : ReportIoFailure(files.err, kCannotWrite, out.Error());
+}
+
+}  // namespace quadroots::cli

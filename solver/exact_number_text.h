@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <string>
+
+namespace quadroots::solver {
+
+// Exact values written for a reader, in the layout of FormatNumber and with
+// the current DecimalSeparator(): a value of up to 15 significant digits that
+// a double holds reads the same either way.
+//
+// A value is written exactly when that takes at most kExactDigits digits;
+// otherwise it is rounded to 15 significant digits (to nearest, ties to
+// even), and `exact` says so, for the reader to write "≈" rather than "=".
+// With the digits d1...dk and the value 0.d1...dk x 10^E, the layout is
+//   -3 <= E <= 15   plain: 11.56, 0.000123, 0.12345678901234567
+//   otherwise       d1[.d2...dk]E<E-1>: 1E-5, 1.5E300, 1.2345678901234567E19
+// Minus signs are "-", as the fields read them, so a number copied from a
+// solution can be typed back in.
+struct NumberText {
+    std::string text;
+    bool exact = true;
+};
+
+// Every exact form takes at most this many digits: 40 keep a line readable
+// and hold the exact discriminant of coefficients of up to 20 digits.
+inline constexpr std::size_t kExactDigits = 40;
+
+// integer x 10^exponent. Never fails.
+[[nodiscard]] NumberText DecimalText(const mpz_class& integer, long exponent);
+
+// A rational, reduced first: as a decimal when it terminates within kExactDigits digits,
+// else as the reduced fraction "p/q" when p and q take at most kExactDigits
+// digits together, else rounded as DecimalText rounds. Never fails.
+[[nodiscard]] NumberText RationalText(mpq_class value);
+
+// sqrt(radicand) x 10^exponent for a radicand > 0, rounded to 15 significant
+// digits (always: the exact roots have their own forms). Never fails.
+[[nodiscard]] std::string RoundedSquareRootText(const mpz_class& radicand, long exponent);
+
+// How many decimal digits the magnitude of `integer` has (1 for 0). Never
+// fails.
+[[nodiscard]] std::size_t DigitCount(const mpz_class& integer);
+
+}  // namespace quadroots::solver

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "solver/decimal_value.h"
+#include "solver/quadratic_roots.h"
+
+namespace quadroots::solver {
+
+// The roots of equations given by the exact decimal values of their
+// coefficient texts, each the double nearest to the true root (ties to
+// even). Coefficients of up to 19 significant digits and close exponents take
+// the fast path in 128-bit integers when it certifies its rounding
+// (fast_roots.h); the others, and the rare root the fast path cannot certify,
+// the exact path (exact_roots.h). The window's labels and the worked solution
+// both show these doubles.
+
+// The root -c/b of b x + c = 0; b and c nonzero. Raises EOverflow "Floating
+// point overflow" when the root is beyond the double range.
+[[nodiscard]] double NearestLinearRoot(const DecimalValue& b, const DecimalValue& c);
+
+// The real roots of a x^2 + b x + c = 0; a and c nonzero, b any (zero too).
+// Raises EOverflow as NearestLinearRoot does when either root is beyond the
+// double range.
+[[nodiscard]] QuadraticRoots NearestQuadraticRoots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c);
+
+}  // namespace quadroots::solver

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "cli/cli.h"
+#include "support/cli_run.h"
+#include "support/numeric_locale.h"
+
+namespace quadroots::cli {
+namespace {
+
+using testing::RunWith;
+
+class CliSteps : public ::testing::Test {
+protected:
+    testing::ScopedNumericLocale locale_{testing::kPointLocale};
+};
+
+TEST_F(CliSteps, PlainTextOneStepPerLine)
+{
+    const testing::CliRun run = RunWith({"--steps", "1", "-3", "1"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Уравнение: x² − 3x + 1 = 0\n"
+              "a = 1, b = -3, c = 1\n"
+              "D = b² − 4ac = (-3)² − 4 · 1 · 1\n"
+              "D = 9 − 4 = 5\n"
+              "D > 0: уравнение имеет два корня.\n"
+              "√D = √5 ≈ 2.23606797749979\n"
+              "x₁,₂ = (−b ± √D)/(2a) = (3 ± √5)/2\n"
+              "x₁ = (3 + √5)/2 ≈ 2.61803398874989\n"
+              "x₂ = (3 − √5)/2 ≈ 0.381966011250105\n");
+}
+
+TEST_F(CliSteps, FailureIsExplainedAndTheStatusSaysSo)
+{
+    const testing::CliRun run = RunWith({"--steps", "1", "x", "2"});
+    EXPECT_EQ(run.status, kExitFailure);
+    EXPECT_EQ(run.out,
+              "Коэффициент b: текст «x» не читается как число; программа сообщает «'x' is not a valid floating "
+              "point value.»\n");
+    EXPECT_EQ(run.err, "");
+    // A missing coefficient is no failure, as without --steps.
+    EXPECT_EQ(RunWith({"--steps", "", "1", "1"}).status, kExitOk);
+}
+
+TEST_F(CliSteps, JsonGainsStepsOnlyWhenAskedFor)
+{
+    for (const auto& order : {std::vector<std::string_view>{"--json", "--steps", "1", "-3.4", "2.89"},
+                              std::vector<std::string_view>{"--steps", "--json", "--", "1", "-3.4", "2.89"}}) {
+        const testing::CliRun run = RunWith(order);
+        EXPECT_EQ(run.status, kExitOk);
+        const auto object = nlohmann::ordered_json::parse(run.out);
+        EXPECT_EQ(object["result"], "X= 1.7");
+        EXPECT_EQ(object["remark"], "");
+        ASSERT_TRUE(object["steps"].is_array());
+        EXPECT_EQ(object["steps"][3], (nlohmann::ordered_json{{"kind", "working"}, {"text", "D = 11.56 − 11.56 = 0"}}));
+        EXPECT_EQ(object["steps"].back(), (nlohmann::ordered_json{{"kind", "answer"}, {"text", "x = 1.7"}}));
+        EXPECT_EQ(run.out.find(R"({"result":"X= 1.7","remark":"","steps":[)"), 0U) << run.out;
+    }
+    EXPECT_EQ(RunWith({"--json", "1", "-3.4", "2.89"}).out, "{\"result\":\"X= 1.7\",\"remark\":\"\"}\n");
+
+    // A failure: the --json members, then the steps; invalid UTF-8 replaced.
+    const testing::CliRun failed = RunWith({"--json", "--steps", "1", "\xff", "1"});
+    EXPECT_EQ(failed.status, kExitOk);
+    const auto object = nlohmann::ordered_json::parse(failed.out);
+    EXPECT_EQ(object["failure"], "EConvertError");
+    EXPECT_EQ(object["steps"].back()["kind"], "failure");
+    EXPECT_NE(object["steps"].back()["text"].get<std::string>().find("«\uFFFD»"), std::string::npos);
+}
+
+TEST_F(CliSteps, OptionsOnceEach)
+{
+    EXPECT_EQ(RunWith({"--steps", "--steps", "1", "2", "3"}).status, kExitUsage);
+    EXPECT_EQ(RunWith({"--steps", "1", "2"}).status, kExitUsage);
+    EXPECT_NE(RunWith({"--help"}).out.find("--steps"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quadroots::cli

@@ -1,0 +1,67 @@
+#!/bin/sh
+# The help window in a real X server with a window manager: F1 after
+# solving x² − 3x + 2 = 0 shows it (its picture lands in the artefacts),
+# Esc closes it, F1 opens it again, and the main window works as before.
+#   help_window_e2e.sh QUADROOTS ARTEFACT-DIR
+set -eu
+program=$1
+artefacts=$2
+. "$(dirname "$0")/../skip_unless_installed.sh"
+skip_unless_installed Xvfb openbox xdotool xwininfo import compare convert
+mkdir -p "$artefacts"
+. "$(dirname "$0")/xsession.sh"
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+window=$(find_main_window) || fail "the main window did not appear"
+timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+sleep 0.3
+type_into() { xdotool mousemove --window "$window" "$1" "$2" click 1; xdotool key ctrl+a; xdotool type --delay 30 -- "$3"; }
+calculate() { xdotool mousemove --window "$window" 221 124 click 1; sleep 0.3; }
+result_area() {
+  geometry=$(xwininfo -id "$window")
+  x=$(echo "$geometry" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(echo "$geometry" | sed -n 's/.*Absolute upper-left Y: *//p')
+  import -window root -crop "280x95+$((x + 8))+$((y + 224))" +repage "$1"
+}
+help_up() { timeout 5 xdotool search --sync --onlyvisible --name '^Справка\.$' | head -n 1; }
+
+type_into 100 122 '1'
+type_into 100 154 '-3'
+type_into 100 186 '2'
+calculate
+result_area "$work/solved.png"
+xdotool key F1
+help=$(help_up) || fail "F1 did not show the help window"
+xdotool mousemove 0 0
+sleep 0.5
+import -frame -window "$help" "$work/help.png"
+convert "$work/help.png" -strip "$artefacts/help_window.png"
+import -window root "$artefacts/help_window_screen.png"
+# The text is there: a piece of the text area, below the frame and the
+# heading, is far from the one colour of an empty field.
+colours=$(convert "$work/help.png" -crop 150x80+20+50 +repage -format '%k' info:)
+[ "$colours" -gt 20 ] || fail "the help window's text area shows $colours colours: no text"
+echo "ok: F1 shows the help window ($(identify -format '%wx%h' "$work/help.png"), $colours colours)"
+
+xdotool key Escape
+wait_gone '^Справка\.$' || fail "Esc did not close the help window"
+xdotool key F1
+help_up >/dev/null || fail "F1 did not show the help window a second time"
+xdotool key Escape
+wait_gone '^Справка\.$' || fail "Esc did not close the help window the second time"
+echo "ok: Esc closes the help window, and F1 opens it again"
+
+# The main window as before: its result unchanged, Calculate working.
+result_area "$work/after_help.png"
+changed=$(compare -metric AE "$work/solved.png" "$work/after_help.png" null: 2>&1 || true)
+[ "${changed%% *}" -lt 50 ] 2>/dev/null || fail "the result area changed while the help window was up ($changed pixels)"
+type_into 100 154 '-5'
+calculate
+result_area "$work/recalculated.png"
+changed=$(compare -metric AE "$work/solved.png" "$work/recalculated.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 200 ] 2>/dev/null || fail "Calculate did not work after the help window ($changed pixels)"
+echo "ok: the main window kept its result and calculates again"
+
+kill -TERM "$program_pid"
+wait "$program_pid" || true

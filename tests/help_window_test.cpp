@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "app/application.h"
+#include "app/modal_form.h"
+#include "solver/number_settings.h"
+#include "support/numeric_locale.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace quadroots::ui {
+namespace {
+
+using app::ModalForm;
+
+class HelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (app::Application().Terminated()) {
+            GTEST_SKIP() << "the loop of this process has already ended";
+        }
+        main_ = std::make_unique<TForm1>();
+        about_ = std::make_unique<TForm2>(main_.get());
+        help_ = std::make_unique<TForm3>(main_.get());
+        main_->SetAboutAndHelpForms(about_.get(), help_.get());
+        main_->show();
+        QApplication::setActiveWindow(main_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    }
+    void TearDown() override
+    {
+        help_.reset();
+        about_.reset();
+        main_.reset();
+    }
+
+    void Calculate(const QString& a, const QString& b, const QString& c)
+    {
+        main_->Edit1->setText(a);
+        main_->Edit2->setText(b);
+        main_->Edit3->setText(c);
+        main_->Button1->click();
+    }
+
+    // Presses F1 in the main window and runs `whileUp` once the help window
+    // is up; returns when the modal showing has ended. A watchdog ends a
+    // showing that `whileUp` failed to end, and fails the test.
+    void PressF1With(const std::function<void()>& whileUp)
+    {
+        bool ran = false;
+        QTimer::singleShot(30, help_.get(), [&] {
+            ran = true;
+            EXPECT_TRUE(help_->IsShownModally());
+            whileUp();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the help window was still shown modally; the watchdog closed it";
+            help_->SetModalResult(ModalForm::kModalResultCancel);
+        });
+        watchdog.start(5000);
+        // F1 is a shortcut of the main window: it acts while that is the
+        // active window. The offscreen platform, with no window manager,
+        // leaves no window active after a modal one has hidden; under X
+        // the main window is active again (the end-to-end test presses F1
+        // there twice).
+        QApplication::setActiveWindow(main_.get());
+        QTest::keyClick(main_.get(), Qt::Key_F1);
+        EXPECT_TRUE(ran) << "F1 did not show the help window";
+    }
+
+    [[nodiscard]] QString HelpText() const { return help_->Memo1->toPlainText(); }
+
+    testing::ScopedNumericLocale locale_{testing::kPointLocale};
+    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<TForm2> about_;
+    std::unique_ptr<TForm3> help_;
+};
+
+TEST_F(HelpWindow, F1ShowsTheSolutionModallyAndEscHidesIt)
+{
+    Calculate(QStringLiteral("1"), QStringLiteral("-3.4"), QStringLiteral("2.89"));
+    const QString result = main_->Label1->text();
+    const QString remark = main_->Label7->text();
+    bool mainDisabled = false;
+    QString text;
+    PressF1With([&] {
+        mainDisabled = !main_->isEnabled();
+        text = HelpText();
+        // Esc reaches the window even with the focus in the text.
+        ASSERT_TRUE(help_->Memo1->hasFocus());
+        QTest::keyClick(help_->Memo1, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(mainDisabled);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Решение\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nD = 11.56 − 11.56 = 0\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nx = 1.7\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nКак вводить\n"))) << text.toStdString();
+    EXPECT_EQ(help_->ModalResult(), ModalForm::kModalResultCancel);
+    EXPECT_FALSE(help_->isVisible());
+    EXPECT_TRUE(main_->isEnabled());
+    // The main window as before: its labels untouched, Calculate working.
+    EXPECT_EQ(main_->Label1->text(), result);
+    EXPECT_EQ(main_->Label7->text(), remark);
+    Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    EXPECT_EQ(main_->Label1->text(), QStringLiteral("X1= 2   X2= 1"));
+}
+
+TEST_F(HelpWindow, BeforeAnyCalculationSaysWhereTheSolutionComesFrom)
+{
+    QString text;
+    PressF1With([&] {
+        text = HelpText();
+        help_->close();  // the close box
+    });
+    EXPECT_TRUE(text.contains(QStringLiteral("Решение уравнения появится здесь, когда вы нажмёте «Вычислить».")))
+        << text.toStdString();
+    EXPECT_FALSE(help_->isVisible());
+    EXPECT_TRUE(main_->isEnabled());
+}
+
+TEST_F(HelpWindow, OkHidesItAndItComesBackWhereTheUserLeftIt)
+{
+    PressF1With([&] {
+        help_->move(300, 250);
+        help_->resize(420, 300);
+        QTest::mouseClick(help_->Button1, Qt::LeftButton);
+    });
+    EXPECT_FALSE(help_->isVisible());
+    Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("1"));
+    QPoint position;
+    QSize size;
+    QString text;
+    PressF1With([&] {
+        position = help_->pos();
+        size = help_->size();
+        text = HelpText();
+        help_->Button1->click();
+    });
+    EXPECT_EQ(position, QPoint(300, 250));
+    EXPECT_EQ(size, QSize(420, 300));
+    // Shown again, it shows the equation calculated meanwhile.
+    EXPECT_TRUE(text.contains(QStringLiteral("x₁,₂ = (−b ± √D)/(2a) = (3 ± √5)/2"))) << text.toStdString();
+}
+
+TEST_F(HelpWindow, TextIsReadOnlyAndCopiesByKeyboardAndContextMenu)
+{
+    Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    QString byKeys;
+    QString byMenu;
+    bool readOnly = false;
+    PressF1With([&] {
+        readOnly = help_->Memo1->isReadOnly();
+        QTest::keyClick(help_->Memo1, Qt::Key_X);  // typing changes nothing
+        QApplication::clipboard()->clear();
+        QTest::keyClick(help_->Memo1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(help_->Memo1, Qt::Key_C, Qt::ControlModifier);
+        byKeys = QApplication::clipboard()->text();
+        QApplication::clipboard()->clear();
+        const std::unique_ptr<QMenu> menu(help_->Memo1->createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QStringLiteral("edit-copy")) {
+                EXPECT_TRUE(action->isEnabled());
+                action->trigger();
+            }
+        }
+        byMenu = QApplication::clipboard()->text();
+        help_->Button1->click();
+    });
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(byKeys.startsWith(QStringLiteral("Решение\n"))) << byKeys.toStdString();
+    EXPECT_TRUE(byKeys.contains(QStringLiteral("\nx₁ = 2\nx₂ = 1\n"))) << byKeys.toStdString();
+    EXPECT_EQ(byMenu, byKeys);
+}
+
+TEST_F(HelpWindow, CommaLocaleNamesItsSeparator)
+{
+    const testing::ScopedNumericLocale comma(testing::kCommaLocale);
+    Calculate(QStringLiteral("1"), QStringLiteral("-3,4"), QStringLiteral("2,89"));
+    QString text;
+    PressF1With([&] {
+        text = HelpText();
+        help_->Button1->click();
+    });
+    EXPECT_TRUE(text.contains(QStringLiteral("\nD = 11,56 − 11,56 = 0\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Дробная часть отделяется знаком «,», и только им: -3,4, 0,5, ,5.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1,5e3 = 1500"))) << text.toStdString();
+}
+
+TEST_F(HelpWindow, LocaleChangeWhileUpWritesTheTextAgain)
+{
+    Calculate(QStringLiteral("2"), QStringLiteral("-1"), QStringLiteral("-1"));
+    QString before;
+    QString after;
+    PressF1With([&] {
+        before = HelpText();
+        ::setenv("LC_ALL", testing::kCommaLocale, 1);
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(main_.get(), &change);
+        after = HelpText();
+        help_->Button1->click();
+    });
+    EXPECT_TRUE(before.contains(QStringLiteral("\nx₂ = -0.5\n"))) << before.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("\nx₂ = -0,5\n"))) << after.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("знаком «,»"))) << after.toStdString();
+}
+
+}  // namespace
+}  // namespace quadroots::ui
