@@ -13,6 +13,7 @@
 #include "app/application.h"
 #include "app/modal_form.h"
 #include "solver/number_settings.h"
+#include "support/modal_watchdog.h"
 #include "support/numeric_locale.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -54,7 +55,7 @@ protected:
     }
 
     // Presses F1 in the main window and runs `whileUp` once the help window
-    // is up; returns when the modal showing has ended. A watchdog ends a
+    // is up; returns when the modal showing has ended. The watchdog ends a
     // showing that `whileUp` failed to end, and fails the test.
     void PressF1With(const std::function<void()>& whileUp)
     {
@@ -64,13 +65,7 @@ protected:
             EXPECT_TRUE(help_->IsShownModally());
             whileUp();
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [this] {
-            ADD_FAILURE() << "the help window was still shown modally; the watchdog closed it";
-            help_->SetModalResult(ModalForm::kModalResultCancel);
-        });
-        watchdog.start(5000);
+        const testing::ModalWatchdog watchdog;
         // F1 is a shortcut of the main window: it acts while that is the
         // active window. The offscreen platform, with no window manager,
         // leaves no window active after a modal one has hidden; under X
