@@ -10,49 +10,30 @@
 #include "cli/plain_json.h"
 #include "cli/stored_result_view.h"
 #include "cli/triple_reader.h"
-#include "solver/solve_equation.h"
 
 namespace quadroots::cli {
 namespace {
 
 constexpr std::string_view kNotJson = "the line is not valid JSON";
+// Numbers are taken too; the words are kept as scripts may match them.
 constexpr std::string_view kWrongShape = "expected a JSON array of three strings [a, b, c]";
 std::string TooLongProblem() { return "the line is longer than " + std::to_string(kMaxLineLength) + " bytes"; }
 
-// The common line: read, solved and answered without a JSON value.
-void AnswerPlain(const std::array<std::string_view, 3>& texts, StoredResultView& view, OutcomeLineWriter& writer,
-                 OutputFile& out)
-{
-    try {
-        solver::SolveEquation(texts[0], texts[1], texts[2], view);
-        writer.Append(out.Buffer(), view, nullptr);
-    } catch (const solver::Exception& failure) {
-        writer.Append(out.Buffer(), view, &failure);
-    }
-    out.FlushIfFull();
-}
-
-void AnswerLine(std::string_view answer, OutputFile& out)
-{
-    out.Append(answer);
-    out.Append('\n');
-}
-
-// Any other line: nlohmann-json parsed it, and writes the answer.
-// Returns false for a malformed line.
-bool AnswerTriple(const Triple& triple, StoredResultView& view, OutputFile& out)
+// Any line the plain reader did not take: nlohmann-json parsed it. Returns
+// false for a malformed line.
+bool AnswerTriple(const Triple& triple, StoredResultView& view, OutcomeWriter& writer, std::string& out)
 {
     switch (triple.kind) {
     case Triple::Kind::kNotJson:
-        AnswerLine(ErrorJson(kNotJson), out);
+        AppendErrorLine(out, kNotJson);
         return false;
     case Triple::Kind::kWrongShape:
-        AnswerLine(ErrorJson(kWrongShape), out);
+        AppendErrorLine(out, kWrongShape);
         return false;
     case Triple::Kind::kTexts:
         break;
     }
-    AnswerLine(SolveToJson(triple.texts[0], triple.texts[1], triple.texts[2], view), out);
+    writer.SolveAndAppend(out, triple.texts[0], triple.texts[1], triple.texts[2], view);
     return true;
 }
 
@@ -66,7 +47,7 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
     // answer is never held back behind a read that blocks.
     LineReader reader(inFd, [&out] { return out.Flush(); });
     StoredResultView view;
-    OutcomeLineWriter writer;
+    OutcomeWriter writer;
     int status = kExitOk;
     for (;;) {
         std::string_view line;
@@ -74,10 +55,11 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
         if (got == LineReader::Status::kLine) {
             const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line) : std::nullopt;
             if (plain) {
-                AnswerPlain(*plain, view, writer, out);
-            } else if (!AnswerTriple(ReadTriple(line), view, out)) {
+                writer.SolveAndAppend(out.Buffer(), (*plain)[0], (*plain)[1], (*plain)[2], view);
+            } else if (!AnswerTriple(ReadTriple(line), view, writer, out.Buffer())) {
                 status = kExitUsage;
             }
+            out.FlushIfFull();
         } else if (got == LineReader::Status::kLongLine) {
             const Triple triple = ReadLongTriple(reader, kMaxLineLength);
             const std::size_t length = reader.FinishLongLine();
@@ -85,9 +67,9 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
                 break;
             }
             if (length > kMaxLineLength) {
-                AnswerLine(ErrorJson(TooLongProblem()), out);
+                AppendErrorLine(out.Buffer(), TooLongProblem());
                 status = kExitUsage;
-            } else if (!AnswerTriple(triple, view, out)) {
+            } else if (!AnswerTriple(triple, view, writer, out.Buffer())) {
                 status = kExitUsage;
             }
         } else {

@@ -89,8 +89,7 @@ int RunJson(std::string_view a, std::string_view b, std::string_view c, Standard
 {
     StoredResultView view;
     OutputFile out(files.out);
-    out.Append(SolveToJson(a, b, c, view));
-    out.Append('\n');
+    OutcomeWriter().SolveAndAppend(out.Buffer(), a, b, c, view);
     return Finish(out, files.err, kExitOk);
 }
 

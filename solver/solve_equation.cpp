@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
+#include "solver/complex_roots.h"
 #include "solver/decimal_value.h"
 #include "solver/equation_texts.h"
 #include "solver/exact_roots.h"
@@ -68,21 +70,60 @@ QuadraticRoots Roots(const DecimalValue& a, const DecimalValue& b, const Decimal
     return ExactQuadraticRoots(exact[0], exact[1], exact[2]);
 }
 
+// The pair -b/(2a) ± i sqrt(-D)/(2|a|) of an equation with D < 0; nothing
+// when a part is beyond the double range.
+std::optional<ComplexPair> Complex(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
+{
+    const std::array<const DecimalValue*, 3> values{&a, &b, &c};
+    if (std::array<std::int64_t, 3> small{}; ScaleToSmallIntegers(values, small)) {
+        if (const std::optional<ComplexPair> pair = FastComplexRoots(small[0], small[1], small[2])) {
+            return pair;
+        }
+    }
+    std::array<mpz_class, 3> exact;
+    ScaleToIntegers(values, exact);
+    return ExactComplexRoots(exact[0], exact[1], exact[2]);
+}
+
+Solution WithRoots(EquationKind equation, std::initializer_list<double> roots)
+{
+    Solution solution;
+    solution.equation = equation;
+    for (const double root : roots) {
+        solution.roots[solution.rootCount++] = root;
+    }
+    return solution;
+}
+
+Solution WithComplexRoots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
+{
+    Solution solution;
+    solution.negativeDiscriminant = true;
+    solution.complex = Complex(a, b, c);
+    return solution;
+}
+
+std::string RootsText(const Solution& solution, std::string_view infix)
+{
+    return TwoRoots(solution.roots[0], infix, solution.roots[1]);
+}
+
 }  // namespace
 
-void SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText, TResultView& view)
+std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
+                                      TResultView& view)
 {
     if (aText.empty()) {
         view.SetResult(texts::kPromptA);
-        return;
+        return std::nullopt;
     }
     if (bText.empty()) {
         view.SetResult(texts::kPromptB);
-        return;
+        return std::nullopt;
     }
     if (cText.empty()) {
         view.SetResult(texts::kPromptC);
-        return;
+        return std::nullopt;
     }
     DecimalValue exactA;
     DecimalValue exactB;
@@ -97,46 +138,59 @@ void SolveEquation(std::string_view aText, std::string_view bText, std::string_v
     const bool cZero = c == 0;
     const DecimalValue zero;
 
+    Solution solution;
     if (cZero && aZero && bZero) {
+        solution = WithRoots(EquationKind::kIdentity, {});
         view.SetResult(texts::kNoRoots);
         view.SetRemark(texts::kNoEquation);
     } else if (cZero && aZero) {
+        solution = WithRoots(EquationKind::kLinear, {0});
         view.SetResult(texts::kZeroRoot);
         view.SetRemark("");
     } else if (cZero && bZero) {
-        view.SetResult(SingleRoot(0));
+        solution = WithRoots(EquationKind::kQuadratic, {0});
+        view.SetResult(SingleRoot(solution.roots[0]));
         view.SetRemark("");
     } else if (aZero && bZero) {
+        solution = WithRoots(EquationKind::kContradiction, {});
         view.SetResult(texts::kNoRoots);
         view.SetRemark(texts::kNoEquationAandBZero);
     } else if (aZero) {
         view.SetRemark(texts::kLinear);
-        view.SetResult(SingleRoot(LinearRoot(exactB, exactC)));
+        solution = WithRoots(EquationKind::kLinear, {LinearRoot(exactB, exactC)});
+        view.SetResult(SingleRoot(solution.roots[0]));
     } else if (bZero) {
         // x^2 = t = -c/a: two roots +-sqrt(t) when t > 0, that is D = -4ac > 0.
         const QuadraticRoots roots = Roots(exactA, zero, exactC);
         if (roots.count == 2) {
             const double root = std::fabs(roots.x1);
-            view.SetResult(TwoRoots(root, texts::kSecondRoot, -root));
+            solution = WithRoots(EquationKind::kQuadratic, {root, -root});
+            view.SetResult(RootsText(solution, texts::kSecondRoot));
         } else {
+            solution = WithComplexRoots(exactA, zero, exactC);
             view.SetResult(texts::kNoRoots);
         }
         view.SetRemark("");
     } else if (!cZero) {
         const QuadraticRoots roots = Roots(exactA, exactB, exactC);
         if (roots.count == 2) {
-            view.SetResult(TwoRoots(roots.x1, texts::kSecondRoot, roots.x2));
+            solution = WithRoots(EquationKind::kQuadratic, {roots.x1, roots.x2});
+            view.SetResult(RootsText(solution, texts::kSecondRoot));
         } else if (roots.count == 1) {
-            view.SetResult(SingleRoot(roots.x1));
+            solution = WithRoots(EquationKind::kQuadratic, {roots.x1});
+            view.SetResult(SingleRoot(solution.roots[0]));
         } else {
+            solution = WithComplexRoots(exactA, exactB, exactC);
             view.SetResult(texts::kNegativeDiscriminant);
         }
         view.SetRemark("");
     } else {
         // c = 0: x (a x + b) = 0, the roots 0 and -b/a.
-        view.SetResult(TwoRoots(0, texts::kSecondRootCZero, LinearRoot(exactA, exactB)));
+        solution = WithRoots(EquationKind::kQuadratic, {0, LinearRoot(exactA, exactB)});
+        view.SetResult(RootsText(solution, texts::kSecondRootCZero));
         view.SetRemark("");
     }
+    return solution;
 }
 
 }  // namespace quadroots::solver
