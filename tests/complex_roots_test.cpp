@@ -159,9 +159,7 @@ TEST(FastComplex, AgreesWithTheExactPairOrDeclines)
         const std::int64_t a = pick(bound);
         const std::int64_t b = pick(bound);
         const std::int64_t c = pick(bound);
-        if (a == 0 ||
-            static_cast<double>(b) * static_cast<double>(b) - 4.0 * static_cast<double>(a) * static_cast<double>(c) >=
-                0) {
+        if (a == 0 || mpz_class(b) * b - 4 * mpz_class(a) * c >= 0) {
             continue;
         }
         const std::optional<ComplexPair> fast = FastComplexRoots(a, b, c);
