@@ -23,7 +23,7 @@ struct StandardFiles {
 // arguments after the program name. Reads `files.in` only for --batch.
 //   A B C            result line, remark line; a failure goes to `err` with
 //                    the display period, nothing to `out`, status 1
-//   --json A B C     one JSON object {"result","remark"[,"failure","message"]}
+//   --json A B C     one JSON object, written by OutcomeWriter
 //   --batch          RunBatch
 //   -h, --help, --version
 // "--" ends the options, so a coefficient text may itself begin with "--".
