@@ -83,7 +83,7 @@ void BatchSignals::EndBy(int signal) noexcept
     sigemptyset(&set);
     sigaddset(&set, signal);
     ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(signal);
+    (void)::raise(signal);
     // Not reached: at its default action each of these signals ends the
     // process.
     std::_Exit(128 + signal);

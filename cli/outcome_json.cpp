@@ -1,21 +1,15 @@
 #include "cli/outcome_json.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 
 #include "cli/plain_json.h"
 #include "solver/solve_equation.h"
 
 namespace quadroots::cli {
 namespace {
-
-// The shortest text that reads back as `value` ("2", "1.7", "-0", "5e-324"),
-// which JSON takes as a number: no double here is infinite or NaN.
-void AppendNumber(std::string& out, double value)
-{
-    char text[32];
-    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), value);
-    out.append(text, end.ptr);
-}
 
 std::string_view EquationName(solver::EquationKind equation)
 {
@@ -32,35 +26,86 @@ std::string_view EquationName(solver::EquationKind equation)
     return "";
 }
 
-void AppendSolution(std::string& out, const solver::Solution& solution)
-{
-    out.append(R"(,"roots":[)");
-    for (std::size_t i = 0; i < solution.rootCount; ++i) {
-        if (i > 0) {
-            out.push_back(',');
+// The members that follow the texts, built on the stack so that the common
+// answer goes into the output in one step: six numbers of at most 24 bytes
+// ("-2.2250738585072014e-308") and the fixed words fit in 256 bytes.
+class SolutionMembers {
+public:
+    SolutionMembers() = default;  // none: a prompt
+    explicit SolutionMembers(const solver::Solution& solution)
+    {
+        Add(R"(,"roots":[)");
+        // A pair x, -x (the roots of a x^2 + c) is formatted once: the
+        // shortest text of -x is that of x with its sign turned.
+        std::string_view first;
+        for (std::size_t i = 0; i < solution.rootCount; ++i) {
+            if (i == 0) {
+                first = AddNumber(solution.roots[0]);
+            } else {
+                Add(",");
+                if (std::bit_cast<std::uint64_t>(solution.roots[1]) ==
+                    (std::bit_cast<std::uint64_t>(solution.roots[0]) ^ kSignBit)) {
+                    AddNegated(first);
+                } else {
+                    AddNumber(solution.roots[1]);
+                }
+            }
         }
-        AppendNumber(out, solution.roots[i]);
+        Add("]");
+        if (solution.negativeDiscriminant) {
+            if (const std::optional<solver::ComplexPair>& pair = solution.complex) {
+                Add(R"(,"complex":[{"re":)");
+                const std::string_view re = AddNumber(pair->re);
+                Add(R"(,"im":)");
+                const std::string_view im = AddNumber(pair->im);
+                Add(R"(},{"re":)");
+                Add(re);
+                Add(R"(,"im":)");
+                AddNegated(im);
+                Add("}]");
+            } else {
+                Add(R"(,"complex":null)");
+            }
+        }
+        Add(R"(,"equation":")");
+        Add(EquationName(solution.equation));
+        Add("\"");
     }
-    out.push_back(']');
-    if (solution.negativeDiscriminant) {
-        if (const std::optional<solver::ComplexPair>& pair = solution.complex) {
-            out.append(R"(,"complex":[{"re":)");
-            AppendNumber(out, pair->re);
-            out.append(R"(,"im":)");
-            AppendNumber(out, pair->im);
-            out.append(R"(},{"re":)");
-            AppendNumber(out, pair->re);
-            out.append(R"(,"im":)");
-            AppendNumber(out, -pair->im);
-            out.append("}]");
+
+    [[nodiscard]] std::string_view Text() const noexcept { return {text_.data(), size_}; }
+
+private:
+    void Add(std::string_view piece) noexcept
+    {
+        piece.copy(text_.data() + size_, piece.size());
+        size_ += piece.size();
+    }
+    // The shortest text that reads back as `value` ("2", "1.7", "-0",
+    // "5e-324"), which JSON takes as a number: no double here is infinite
+    // or NaN. Returns where it was written.
+    std::string_view AddNumber(double value) noexcept
+    {
+        char* const start = text_.data() + size_;
+        char* const end = std::to_chars(start, text_.data() + text_.size(), value).ptr;
+        size_ += static_cast<std::size_t>(end - start);
+        return {start, static_cast<std::size_t>(end - start)};
+    }
+    // The text of the number written as `text`, negated.
+    void AddNegated(std::string_view text) noexcept
+    {
+        if (text.starts_with('-')) {
+            Add(text.substr(1));
         } else {
-            out.append(R"(,"complex":null)");
+            Add("-");
+            Add(text);
         }
     }
-    out.append(R"(,"equation":")");
-    out.append(EquationName(solution.equation));
-    out.push_back('"');
-}
+
+    static constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+
+    std::array<char, 256> text_;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before it is read
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -77,46 +122,63 @@ void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::st
     Append(out, view, solution, nullptr);
 }
 
-void OutcomeWriter::AppendText(std::string& out, const std::string& text)
+bool OutcomeWriter::IsPlain(const std::string& text)
 {
-    bool plain = false;
     for (const std::string& known : unicodePlain_) {
-        plain = plain || known == text;
-    }
-    if (!plain) {
-        switch (ClassifyJsonText(text)) {
-        case PlainText::kNeedsEscaping:
-            AppendJsonString(out, text);
-            return;
-        case PlainText::kUnicode:
-            unicodePlain_[nextSlot_] = text;
-            nextSlot_ = (nextSlot_ + 1) % unicodePlain_.size();
-            break;
-        case PlainText::kAscii:
-            break;
+        if (known == text) {
+            return true;
         }
     }
-    out.push_back('"');
-    out.append(text);
-    out.push_back('"');
+    switch (ClassifyJsonText(text)) {
+    case PlainText::kNeedsEscaping:
+        return false;
+    case PlainText::kAscii:
+        return true;
+    case PlainText::kUnicode:
+        break;
+    }
+    unicodePlain_[nextSlot_] = text;
+    nextSlot_ = (nextSlot_ + 1) % unicodePlain_.size();
+    return true;
 }
 
 void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
                            const std::optional<solver::Solution>& solution, const solver::Exception* failure)
 {
+    constexpr std::string_view kResult = R"({"result":")";
+    constexpr std::string_view kRemark = R"(","remark":")";
+    constexpr std::string_view kEnd = "}\n";
+    const std::string& result = view.Result();
+    const std::string& remark = view.Remark();
+    if (failure == nullptr && IsPlain(result) && IsPlain(remark)) {
+        // The common answer, in one step.
+        const SolutionMembers members = solution ? SolutionMembers(*solution) : SolutionMembers();
+        const std::string_view pieces[] = {kResult, result, kRemark, remark, "\"", members.Text(), kEnd};
+        std::size_t at = out.size();
+        std::size_t size = 0;
+        for (const std::string_view piece : pieces) {
+            size += piece.size();
+        }
+        out.resize(at + size);
+        for (const std::string_view piece : pieces) {
+            piece.copy(out.data() + at, piece.size());
+            at += piece.size();
+        }
+        return;
+    }
     out.append(R"({"result":)");
-    AppendText(out, view.Result());
+    AppendJsonString(out, result);
     out.append(R"(,"remark":)");
-    AppendText(out, view.Remark());
+    AppendJsonString(out, remark);
     if (failure != nullptr) {
         out.append(R"(,"failure":)");
         AppendJsonString(out, failure->ClassName());
         out.append(R"(,"message":)");
         AppendJsonString(out, failure->Message());
     } else if (solution) {
-        AppendSolution(out, *solution);
+        out.append(SolutionMembers(*solution).Text());
     }
-    out.append("}\n");
+    out.append(kEnd);
 }
 
 void AppendErrorLine(std::string& out, std::string_view problem)

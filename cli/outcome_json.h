@@ -42,8 +42,8 @@ public:
                 const solver::Exception* failure);
 
 private:
-    // Appends `text` as a JSON string, checking it from memory when it can.
-    void AppendText(std::string& out, const std::string& text);
+    // Whether `text` is plain, from memory when it can.
+    bool IsPlain(const std::string& text);
 
     std::array<std::string, 16> unicodePlain_;
     std::size_t nextSlot_ = 0;

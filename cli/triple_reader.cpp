@@ -13,12 +13,12 @@ using Json = nlohmann::ordered_json;
 
 class TripleSax final : public nlohmann::json_sax<Json> {
 public:
-    bool null() override { return Other(); }
-    bool boolean(bool /*value*/) override { return Other(); }
-    // Every number the parser reads is the placeholder of the literal
-    // `literal` holds.
+    // Every number the parser reads stands for the literal `literal` holds
+    // (ParserInput).
     explicit TripleSax(std::string& literal) : literal_(literal) {}
 
+    bool null() override { return Other(); }
+    bool boolean(bool /*value*/) override { return Other(); }
     bool number_integer(number_integer_t /*value*/) override { return Number(); }
     bool number_unsigned(number_unsigned_t /*value*/) override { return Number(); }
     bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Number(); }

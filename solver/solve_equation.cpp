@@ -57,50 +57,41 @@ double LinearRoot(const DecimalValue& b, const DecimalValue& c)
     return ExactLinearRoot(exact[0], exact[1]);
 }
 
-QuadraticRoots Roots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
+// The real roots, nearest doubles, and when there are none (D < 0) the
+// pair -b/(2a) ± i sqrt(-D)/(2|a|) in `solution`, from one scaling of the
+// coefficients; the fast paths when they certify their rounding.
+QuadraticRoots Roots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c, Solution& solution)
 {
     const std::array<const DecimalValue*, 3> values{&a, &b, &c};
     if (std::array<std::int64_t, 3> small{}; ScaleToSmallIntegers(values, small)) {
         if (const std::optional<QuadraticRoots> roots = FastQuadraticRoots(small[0], small[1], small[2])) {
-            return *roots;
+            if (roots->count == 0) {
+                solution.complex = FastComplexRoots(small[0], small[1], small[2]);
+            }
+            if (roots->count != 0 || solution.complex) {
+                solution.negativeDiscriminant = roots->count == 0;
+                return *roots;
+            }
         }
     }
     std::array<mpz_class, 3> exact;
     ScaleToIntegers(values, exact);
-    return ExactQuadraticRoots(exact[0], exact[1], exact[2]);
-}
-
-// The pair -b/(2a) ± i sqrt(-D)/(2|a|) of an equation with D < 0; nothing
-// when a part is beyond the double range.
-std::optional<ComplexPair> Complex(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
-{
-    const std::array<const DecimalValue*, 3> values{&a, &b, &c};
-    if (std::array<std::int64_t, 3> small{}; ScaleToSmallIntegers(values, small)) {
-        if (const std::optional<ComplexPair> pair = FastComplexRoots(small[0], small[1], small[2])) {
-            return pair;
-        }
+    const QuadraticRoots roots = ExactQuadraticRoots(exact[0], exact[1], exact[2]);
+    if (roots.count == 0) {
+        solution.negativeDiscriminant = true;
+        solution.complex = ExactComplexRoots(exact[0], exact[1], exact[2]);
     }
-    std::array<mpz_class, 3> exact;
-    ScaleToIntegers(values, exact);
-    return ExactComplexRoots(exact[0], exact[1], exact[2]);
+    return roots;
 }
 
-Solution WithRoots(EquationKind equation, std::initializer_list<double> roots)
+// The solution is filled in place: a batch solves a million lines a second,
+// and copies of it showed in the profile.
+void SetRoots(Solution& solution, EquationKind equation, std::initializer_list<double> roots)
 {
-    Solution solution;
     solution.equation = equation;
     for (const double root : roots) {
         solution.roots[solution.rootCount++] = root;
     }
-    return solution;
-}
-
-Solution WithComplexRoots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
-{
-    Solution solution;
-    solution.negativeDiscriminant = true;
-    solution.complex = Complex(a, b, c);
-    return solution;
 }
 
 std::string RootsText(const Solution& solution, std::string_view infix)
@@ -138,59 +129,58 @@ std::optional<Solution> SolveEquation(std::string_view aText, std::string_view b
     const bool cZero = c == 0;
     const DecimalValue zero;
 
-    Solution solution;
+    std::optional<Solution> outcome(std::in_place);
+    Solution& solution = *outcome;
     if (cZero && aZero && bZero) {
-        solution = WithRoots(EquationKind::kIdentity, {});
+        SetRoots(solution, EquationKind::kIdentity, {});
         view.SetResult(texts::kNoRoots);
         view.SetRemark(texts::kNoEquation);
     } else if (cZero && aZero) {
-        solution = WithRoots(EquationKind::kLinear, {0});
+        SetRoots(solution, EquationKind::kLinear, {0});
         view.SetResult(texts::kZeroRoot);
         view.SetRemark("");
     } else if (cZero && bZero) {
-        solution = WithRoots(EquationKind::kQuadratic, {0});
+        SetRoots(solution, EquationKind::kQuadratic, {0});
         view.SetResult(SingleRoot(solution.roots[0]));
         view.SetRemark("");
     } else if (aZero && bZero) {
-        solution = WithRoots(EquationKind::kContradiction, {});
+        SetRoots(solution, EquationKind::kContradiction, {});
         view.SetResult(texts::kNoRoots);
         view.SetRemark(texts::kNoEquationAandBZero);
     } else if (aZero) {
         view.SetRemark(texts::kLinear);
-        solution = WithRoots(EquationKind::kLinear, {LinearRoot(exactB, exactC)});
+        SetRoots(solution, EquationKind::kLinear, {LinearRoot(exactB, exactC)});
         view.SetResult(SingleRoot(solution.roots[0]));
     } else if (bZero) {
         // x^2 = t = -c/a: two roots +-sqrt(t) when t > 0, that is D = -4ac > 0.
-        const QuadraticRoots roots = Roots(exactA, zero, exactC);
+        const QuadraticRoots roots = Roots(exactA, zero, exactC, solution);
         if (roots.count == 2) {
             const double root = std::fabs(roots.x1);
-            solution = WithRoots(EquationKind::kQuadratic, {root, -root});
+            SetRoots(solution, EquationKind::kQuadratic, {root, -root});
             view.SetResult(RootsText(solution, texts::kSecondRoot));
         } else {
-            solution = WithComplexRoots(exactA, zero, exactC);
             view.SetResult(texts::kNoRoots);
         }
         view.SetRemark("");
     } else if (!cZero) {
-        const QuadraticRoots roots = Roots(exactA, exactB, exactC);
+        const QuadraticRoots roots = Roots(exactA, exactB, exactC, solution);
         if (roots.count == 2) {
-            solution = WithRoots(EquationKind::kQuadratic, {roots.x1, roots.x2});
+            SetRoots(solution, EquationKind::kQuadratic, {roots.x1, roots.x2});
             view.SetResult(RootsText(solution, texts::kSecondRoot));
         } else if (roots.count == 1) {
-            solution = WithRoots(EquationKind::kQuadratic, {roots.x1});
+            SetRoots(solution, EquationKind::kQuadratic, {roots.x1});
             view.SetResult(SingleRoot(solution.roots[0]));
         } else {
-            solution = WithComplexRoots(exactA, exactB, exactC);
             view.SetResult(texts::kNegativeDiscriminant);
         }
         view.SetRemark("");
     } else {
         // c = 0: x (a x + b) = 0, the roots 0 and -b/a.
-        solution = WithRoots(EquationKind::kQuadratic, {0, LinearRoot(exactA, exactB)});
+        SetRoots(solution, EquationKind::kQuadratic, {0, LinearRoot(exactA, exactB)});
         view.SetResult(RootsText(solution, texts::kSecondRootCZero));
         view.SetRemark("");
     }
-    return solution;
+    return outcome;
 }
 
 }  // namespace quadroots::solver
