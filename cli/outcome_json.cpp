@@ -27,8 +27,9 @@ std::string_view EquationName(solver::EquationKind equation)
 }
 
 // The members that follow the texts, built on the stack so that the common
-// answer goes into the output in one step: six numbers of at most 24 bytes
-// ("-2.2250738585072014e-308") and the fixed words fit in 256 bytes.
+// answer goes into the output in one step: at most four numbers (two roots,
+// or the complex pair) of at most 24 bytes ("-2.2250738585072014e-308") and
+// the fixed words, 223 bytes at most, fit in 256.
 class SolutionMembers {
 public:
     SolutionMembers() = default;  // none: a prompt
