@@ -125,6 +125,11 @@ void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::st
 
 bool OutcomeWriter::IsPlain(const std::string& text)
 {
+    // Only the fixed texts begin beyond ASCII (in Cyrillic); the others, the
+    // roots above all, are checked at once.
+    if (text.empty() || static_cast<unsigned char>(text.front()) < 0x80) {
+        return ClassifyJsonText(text) != PlainText::kNeedsEscaping;
+    }
     for (const std::string& known : unicodePlain_) {
         if (known == text) {
             return true;

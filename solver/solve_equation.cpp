@@ -18,15 +18,18 @@
 namespace quadroots::solver {
 namespace {
 
-// Room for the longest text of each, so that it is built in one allocation:
-// a root takes at most 22 bytes ("-4.94065645841247E-324"), three more when
-// the separator is a character of four bytes.
-constexpr std::size_t kLongestRoot = 25;
-
-std::string TwoRoots(double x1, std::string_view infix, double x2)
+// The result text is built in one buffer the thread keeps, so that a batch
+// of a million lines allocates nothing for it; the view copies it at once.
+std::string& ResultBuffer()
 {
-    std::string text;
-    text.reserve(texts::kFirstRoot.size() + infix.size() + 2 * kLongestRoot);
+    thread_local std::string text;
+    text.clear();
+    return text;
+}
+
+std::string_view TwoRoots(double x1, std::string_view infix, double x2)
+{
+    std::string& text = ResultBuffer();
     text += texts::kFirstRoot;
     AppendFormattedNumber(text, x1);
     text += infix;
@@ -34,10 +37,9 @@ std::string TwoRoots(double x1, std::string_view infix, double x2)
     return text;
 }
 
-std::string SingleRoot(double x)
+std::string_view SingleRoot(double x)
 {
-    std::string text;
-    text.reserve(texts::kSingleRoot.size() + kLongestRoot);
+    std::string& text = ResultBuffer();
     text += texts::kSingleRoot;
     AppendFormattedNumber(text, x);
     return text;
@@ -94,7 +96,7 @@ void SetRoots(Solution& solution, EquationKind equation, std::initializer_list<d
     }
 }
 
-std::string RootsText(const Solution& solution, std::string_view infix)
+std::string_view RootsText(const Solution& solution, std::string_view infix)
 {
     return TwoRoots(solution.roots[0], infix, solution.roots[1]);
 }
