@@ -276,6 +276,22 @@ std::string ReadAll(int fd)
     return all;
 }
 
+// The wait status of `pid`, killed with SIGKILL (and so failing the test's
+// checks) if it has not ended within ten seconds.
+int WaitAtMostTenSeconds(pid_t pid)
+{
+    int status = 0;
+    for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 1000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return status;
+}
+
 // Whether every line of `out` is a whole JSON answer and `out` ends with one.
 ::testing::AssertionResult WholeAnswerLines(const std::string& out)
 {
@@ -323,8 +339,7 @@ TEST(CliSignals, TerminationSignalDuringBatchEndsOnALineBoundary)
             std::thread reader([&] { out = ReadAll(child.out); });
             std::this_thread::sleep_for(std::chrono::milliseconds(30 + 11 * round));
             ::kill(child.pid, signal);
-            int status = 0;
-            ::waitpid(child.pid, &status, 0);
+            const int status = WaitAtMostTenSeconds(child.pid);
             feeding = false;
             feeder.join();
             reader.join();
