@@ -1,8 +1,12 @@
 #include "cli/batch.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
 
+#include "cli/batch_signals.h"
 #include "cli/cli.h"
+#include "cli/gmp_memory_guard.h"
 #include "cli/io_failure.h"
 #include "cli/line_reader.h"
 #include "cli/outcome_json.h"
@@ -10,49 +14,31 @@
 #include "cli/plain_json.h"
 #include "cli/stored_result_view.h"
 #include "cli/triple_reader.h"
-#include "solver/solve_equation.h"
 
 namespace quadroots::cli {
 namespace {
 
 constexpr std::string_view kNotJson = "the line is not valid JSON";
+// Numbers are taken too; the words are kept as scripts may match them.
 constexpr std::string_view kWrongShape = "expected a JSON array of three strings [a, b, c]";
+constexpr std::string_view kNoMemory = "not enough memory to answer the line";
 std::string TooLongProblem() { return "the line is longer than " + std::to_string(kMaxLineLength) + " bytes"; }
 
-// The common line: read, solved and answered without a JSON value.
-void AnswerPlain(const std::array<std::string_view, 3>& texts, StoredResultView& view, OutcomeLineWriter& writer,
-                 OutputFile& out)
-{
-    try {
-        solver::SolveEquation(texts[0], texts[1], texts[2], view);
-        writer.Append(out.Buffer(), view, nullptr);
-    } catch (const solver::Exception& failure) {
-        writer.Append(out.Buffer(), view, &failure);
-    }
-    out.FlushIfFull();
-}
-
-void AnswerLine(std::string_view answer, OutputFile& out)
-{
-    out.Append(answer);
-    out.Append('\n');
-}
-
-// Any other line: nlohmann-json parsed it, and writes the answer.
-// Returns false for a malformed line.
-bool AnswerTriple(const Triple& triple, StoredResultView& view, OutputFile& out)
+// Any line the plain reader did not take: nlohmann-json parsed it. Returns
+// false for a malformed line.
+bool AnswerTriple(const Triple& triple, StoredResultView& view, OutcomeWriter& writer, std::string& out)
 {
     switch (triple.kind) {
     case Triple::Kind::kNotJson:
-        AnswerLine(ErrorJson(kNotJson), out);
+        AppendErrorLine(out, kNotJson);
         return false;
     case Triple::Kind::kWrongShape:
-        AnswerLine(ErrorJson(kWrongShape), out);
+        AppendErrorLine(out, kWrongShape);
         return false;
     case Triple::Kind::kTexts:
         break;
     }
-    AnswerLine(SolveToJson(triple.texts[0], triple.texts[1], triple.texts[2], view), out);
+    writer.SolveAndAppend(out, triple.texts[0], triple.texts[1], triple.texts[2], view);
     return true;
 }
 
@@ -60,44 +46,70 @@ bool AnswerTriple(const Triple& triple, StoredResultView& view, OutputFile& out)
 
 int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
 {
+    const BatchSignals signals;
     OutputFile out(outFd);
     out.Buffer().reserve(2 * OutputFile::kFlushSize);
+    const GmpMemoryGuard memory(out, errFd);
     // Before waiting for input, everything answered so far goes out: an
-    // answer is never held back behind a read that blocks.
-    LineReader reader(inFd, [&out] { return out.Flush(); });
+    // answer is never held back behind a read that blocks. A signal ends
+    // the wait.
+    LineReader reader(inFd, [&] { return out.Flush() && signals.WaitForInput(inFd); });
     StoredResultView view;
-    OutcomeLineWriter writer;
+    OutcomeWriter writer;
     int status = kExitOk;
-    for (;;) {
+    const auto worsen = [&status](int to) { status = std::max(status, to); };
+    while (BatchSignals::Arrived() == 0) {
         std::string_view line;
         const LineReader::Status got = reader.Next(line);
-        if (got == LineReader::Status::kLine) {
-            const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line) : std::nullopt;
-            if (plain) {
-                AnswerPlain(*plain, view, writer, out);
-            } else if (!AnswerTriple(ReadTriple(line), view, out)) {
-                status = kExitUsage;
-            }
-        } else if (got == LineReader::Status::kLongLine) {
-            const Triple triple = ReadLongTriple(reader, kMaxLineLength);
-            const std::size_t length = reader.FinishLongLine();
-            if (reader.Failed()) {
-                break;
-            }
-            if (length > kMaxLineLength) {
-                AnswerLine(ErrorJson(TooLongProblem()), out);
-                status = kExitUsage;
-            } else if (!AnswerTriple(triple, view, out)) {
-                status = kExitUsage;
-            }
-        } else {
+        if (got != LineReader::Status::kLine && got != LineReader::Status::kLongLine) {
             break;
         }
-        if (out.Failed()) {
+        // A long line's arithmetic may need much memory: what is answered
+        // goes out first, so that running out loses none of it.
+        if (got == LineReader::Status::kLongLine && !out.Flush()) {
+            break;
+        }
+        const std::size_t answered = out.Buffer().size();
+        try {
+            if (got == LineReader::Status::kLine) {
+                const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line) : std::nullopt;
+                if (plain) {
+                    writer.SolveAndAppend(out.Buffer(), (*plain)[0], (*plain)[1], (*plain)[2], view);
+                } else if (!AnswerTriple(ReadTriple(line), view, writer, out.Buffer())) {
+                    worsen(kExitUsage);
+                }
+            } else {
+                const Triple triple = ReadLongTriple(reader, kMaxLineLength);
+                const std::size_t length = reader.FinishLongLine();
+                if (reader.Failed()) {
+                    break;
+                }
+                if (length > kMaxLineLength) {
+                    AppendErrorLine(out.Buffer(), TooLongProblem());
+                    worsen(kExitUsage);
+                } else if (!AnswerTriple(triple, view, writer, out.Buffer())) {
+                    worsen(kExitUsage);
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            // Whatever of this line's answer was built goes; the line is
+            // answered with an error and the next one read as usual.
+            out.Buffer().resize(answered);
+            if (got == LineReader::Status::kLongLine) {
+                (void)reader.FinishLongLine();
+            }
+            AppendErrorLine(out.Buffer(), kNoMemory);
+            worsen(kExitOutOfMemory);
+        }
+        if (!out.FlushIfFull()) {
             break;
         }
     }
-    if (!out.Flush()) {
+    const bool written = out.Flush();
+    if (const int signal = BatchSignals::Arrived(); signal != 0 && written) {
+        BatchSignals::EndBy(signal);
+    }
+    if (!written) {
         return ReportIoFailure(errFd, kCannotWrite, out.Error());
     }
     if (reader.Failed()) {

@@ -16,14 +16,21 @@ enum class BatchPath {
     kGeneral,  // nlohmann-json for every line
 };
 
-// --batch: JSON Lines from `inFd` (arrays of three strings), one JSON object
-// for each line to `outFd`. The two texts carry over from line to line as the
+// --batch: JSON Lines from `inFd` (arrays of three strings or numbers, see
+// triple_reader.h), one JSON object for each line to `outFd`
+// (OutcomeWriter). The two texts carry over from line to line as the
 // window's labels do. Answers are written out whenever no more input is
-// waiting, so an interactive caller gets each answer before it sends the next
-// line. Returns kExitOk, or kExitUsage when a line was malformed (its answer
-// is {"error": ...}). On a read or write error it stops at once, says so in
-// one line on `errFd` and returns kExitIoError. Both paths write the same
-// bytes for every input. Expects ResetFloatEnvironment and
+// waiting, so an interactive caller gets each answer before it sends the
+// next line, and before a line longer than the reader's buffer, whose
+// arithmetic may need much memory. Returns the worst of: kExitOk; kExitUsage
+// when a line was malformed (its answer is {"error": ...});
+// kExitOutOfMemory when a line could not be answered for lack of memory
+// (its answer is {"error": ...}). On a read or write error it stops at
+// once, says so in one line on `errFd` and returns kExitIoError. When GMP
+// runs out of memory, the process ends (GmpMemoryGuard). SIGTERM, SIGINT or
+// SIGHUP stops the reading between two lines; what is answered is written
+// out, and the process then ends by that signal (BatchSignals). Both paths
+// write the same bytes for every input. Expects ResetFloatEnvironment and
 // ReadNumberSettings to have run.
 int RunBatch(int inFd, int outFd, int errFd, BatchPath path = BatchPath::kFast);
 

@@ -33,8 +33,7 @@ std::string HelpText()
            "  A B C          print the result on the first line and the remark (empty\n"
            "                 if none) on the second; on a failure print its message to\n"
            "                 standard error and exit with status 1\n"
-           "  --json A B C   print one JSON object: result, remark, and on a failure\n"
-           "                 also failure (its class) and message; exit status 0\n"
+           "  --json A B C   print one JSON object, its members below; exit status 0\n"
            "  --steps A B C  print the worked solution instead, one step per line, in\n"
            "                 Russian: D = b^2 - 4ac with the numbers put in, the roots\n"
            "                 in exact form where it is short and as decimals; exit\n"
@@ -43,24 +42,46 @@ std::string HelpText()
            "                 the --json object with one more member, steps: an array\n"
            "                 of {kind, text}, kind one of equation, working, answer,\n"
            "                 complex, note, failure\n"
-           "  --batch        read JSON Lines from standard input, each an array of\n"
-           "                 three strings [a, b, c], and write one JSON object per\n"
-           "                 line as --json does; the texts carry over from line to\n"
-           "                 line as the window's labels do; a malformed line, or one\n"
+           "  --batch        read JSON Lines from standard input, each an array of three\n"
+           "                 coefficients [a, b, c], strings or numbers, and write one\n"
+           "                 JSON object per line as --json does; a number stands for its\n"
+           "                 literal as written, its \".\" read as the decimal separator;\n"
+           "                 the texts carry over from line to line as the window's\n"
+           "                 labels do; a malformed line (a NUL byte makes one), or one\n"
            "                 longer than " +
            std::to_string(kMaxLineLength / (std::size_t{1024} * 1024)) +
            " MiB, gets {\"error\": ...} and the exit status\n"
-           "                 becomes 2\n"
+           "                 becomes 2; on SIGTERM, SIGINT or SIGHUP it stops reading,\n"
+           "                 writes every completed answer as whole lines and ends by\n"
+           "                 that same signal\n"
            "  --             end of options (for a coefficient beginning with --)\n"
            "  -h, --help     show this help\n"
            "  --version      show the version\n"
+           "\n"
+           "JSON members, in this order:\n"
+           "  result    the result text as the window shows it: \"X1= 2   X2= 1\"\n"
+           "  remark    the remark text, \"\" when there is none\n"
+           "  failure   on a failure only, its class: \"EConvertError\"\n"
+           "  message   on a failure only, its message: \"'x' is not a valid floating point value\"\n"
+           "  roots     the real roots as numbers, the very doubles the result shows, each\n"
+           "            in the shortest form that reads back the same: [2,1]; [] for none\n"
+           "  complex   only when a != 0 and b^2 - 4ac < 0, the pair re +- i im:\n"
+           "            [{\"re\":-0.5,\"im\":0.8660254037844386},{\"re\":-0.5,\"im\":-0.8660254037844386}],\n"
+           "            or null when a part is beyond the double range\n"
+           "  equation  \"quadratic\" (a != 0), \"linear\" (a = 0, b != 0), \"identity\"\n"
+           "            (a = b = c = 0: every x) or \"contradiction\" (a = b = 0, c != 0)\n"
+           "  roots, complex and equation are absent on a failure and when a coefficient\n"
+           "  is empty (the result then asks for it).\n"
            "\n"
            "Exit status:\n"
            "  0  the equation was solved, or every batch line answered\n"
            "  1  a coefficient is not a number or a value is beyond the double range\n"
            "  2  wrong usage, or a malformed batch line\n"
            "  3  the input could not be read or the output not written: one line on\n"
-           "     standard error says why, and nothing more is read\n";
+           "     standard error says why, and nothing more is read\n"
+           "  4  memory ran out in a batch: the line gets {\"error\": ...}, or, where\n"
+           "     the arithmetic itself ran out, every earlier answer is written, one\n"
+           "     line on standard error says so and nothing more is read\n";
 }
 
 // Writes out what `out` holds and returns `status`, or kExitIoError when
@@ -98,8 +119,7 @@ int RunJson(std::string_view a, std::string_view b, std::string_view c, Standard
 {
     StoredResultView view;
     OutputFile out(files.out);
-    out.Append(SolveToJson(a, b, c, view));
-    out.Append('\n');
+    OutcomeWriter().SolveAndAppend(out.Buffer(), a, b, c, view);
     return Finish(out, files.err, kExitOk);
 }
 

@@ -7,9 +7,10 @@ namespace quadroots::cli {
 
 // Exit statuses of quadroots-cli.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the coefficients raised a failure
-inline constexpr int kExitUsage = 2;    // wrong usage, or a malformed batch line
-inline constexpr int kExitIoError = 3;  // the input could not be read or the output written
+inline constexpr int kExitFailure = 1;      // the coefficients raised a failure
+inline constexpr int kExitUsage = 2;        // wrong usage, or a malformed batch line
+inline constexpr int kExitIoError = 3;      // the input could not be read or the output written
+inline constexpr int kExitOutOfMemory = 4;  // memory ran out in a batch
 
 // The descriptors the front end reads and writes (not owned).
 struct StandardFiles {
@@ -22,7 +23,7 @@ struct StandardFiles {
 // arguments after the program name. Reads `files.in` only for --batch.
 //   A B C            result line, remark line; a failure goes to `err` with
 //                    the display period, nothing to `out`, status 1
-//   --json A B C     one JSON object {"result","remark"[,"failure","message"]}
+//   --json A B C     one JSON object, written by OutcomeWriter
 //   --batch          RunBatch
 //   -h, --help, --version
 // "--" ends the options, so a coefficient text may itself begin with "--".

@@ -1,6 +1,9 @@
 #include "cli/outcome_json.h"
 
-#include <nlohmann/json.hpp>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 
 #include "cli/plain_json.h"
 #include "solver/solve_equation.h"
@@ -8,39 +11,125 @@
 namespace quadroots::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-std::string Dump(const Json& object)
+std::string_view EquationName(solver::EquationKind equation)
 {
-    // Arguments and batch strings are UTF-8 as the user typed them; a byte
-    // that is not valid UTF-8 becomes U+FFFD rather than aborting the run.
-    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    switch (equation) {
+    case solver::EquationKind::kQuadratic:
+        return "quadratic";
+    case solver::EquationKind::kLinear:
+        return "linear";
+    case solver::EquationKind::kIdentity:
+        return "identity";
+    case solver::EquationKind::kContradiction:
+        return "contradiction";
+    }
+    return "";
 }
+
+// The members that follow the texts, built on the stack so that the common
+// answer goes into the output in one step: at most four numbers (two roots,
+// or the complex pair) of at most 24 bytes ("-2.2250738585072014e-308") and
+// the fixed words, 223 bytes at most, fit in 256.
+class SolutionMembers {
+public:
+    SolutionMembers() = default;  // none: a prompt
+    explicit SolutionMembers(const solver::Solution& solution)
+    {
+        Add(R"(,"roots":[)");
+        // A pair x, -x (the roots of a x^2 + c) is formatted once: the
+        // shortest text of -x is that of x with its sign turned.
+        std::string_view first;
+        for (std::size_t i = 0; i < solution.rootCount; ++i) {
+            if (i == 0) {
+                first = AddNumber(solution.roots[0]);
+            } else {
+                Add(",");
+                if (std::bit_cast<std::uint64_t>(solution.roots[1]) ==
+                    (std::bit_cast<std::uint64_t>(solution.roots[0]) ^ kSignBit)) {
+                    AddNegated(first);
+                } else {
+                    AddNumber(solution.roots[1]);
+                }
+            }
+        }
+        Add("]");
+        if (solution.negativeDiscriminant) {
+            if (const std::optional<solver::ComplexPair>& pair = solution.complex) {
+                Add(R"(,"complex":[{"re":)");
+                const std::string_view re = AddNumber(pair->re);
+                Add(R"(,"im":)");
+                const std::string_view im = AddNumber(pair->im);
+                Add(R"(},{"re":)");
+                Add(re);
+                Add(R"(,"im":)");
+                AddNegated(im);
+                Add("}]");
+            } else {
+                Add(R"(,"complex":null)");
+            }
+        }
+        Add(R"(,"equation":")");
+        Add(EquationName(solution.equation));
+        Add("\"");
+    }
+
+    [[nodiscard]] std::string_view Text() const noexcept { return {text_.data(), size_}; }
+
+private:
+    void Add(std::string_view piece) noexcept
+    {
+        piece.copy(text_.data() + size_, piece.size());
+        size_ += piece.size();
+    }
+    // The shortest text that reads back as `value` ("2", "1.7", "-0",
+    // "5e-324"), which JSON takes as a number: no double here is infinite
+    // or NaN. Returns where it was written.
+    std::string_view AddNumber(double value) noexcept
+    {
+        char* const start = text_.data() + size_;
+        char* const end = std::to_chars(start, text_.data() + text_.size(), value).ptr;
+        size_ += static_cast<std::size_t>(end - start);
+        return {start, static_cast<std::size_t>(end - start)};
+    }
+    // The text of the number written as `text`, negated.
+    void AddNegated(std::string_view text) noexcept
+    {
+        if (text.starts_with('-')) {
+            Add(text.substr(1));
+        } else {
+            Add("-");
+            Add(text);
+        }
+    }
+
+    static constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+
+    std::array<char, 256> text_;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before it is read
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
-std::string OutcomeJson(const StoredResultView& view, const solver::Exception* failure)
+void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                                   StoredResultView& view)
 {
-    Json object{{"result", view.Result()}, {"remark", view.Remark()}};
-    if (failure != nullptr) {
-        object["failure"] = failure->ClassName();
-        object["message"] = failure->Message();
-    }
-    return Dump(object);
-}
-
-std::string SolveToJson(std::string_view a, std::string_view b, std::string_view c, StoredResultView& view)
-{
+    std::optional<solver::Solution> solution;
     try {
-        solver::SolveEquation(a, b, c, view);
-        return OutcomeJson(view, nullptr);
+        solution = solver::SolveEquation(a, b, c, view);
     } catch (const solver::Exception& failure) {
-        return OutcomeJson(view, &failure);
+        Append(out, view, std::nullopt, &failure);
+        return;
     }
+    Append(out, view, solution, nullptr);
 }
 
-bool OutcomeLineWriter::IsPlain(const std::string& text)
+bool OutcomeWriter::IsPlain(const std::string& text)
 {
+    // Only the fixed texts begin beyond ASCII (in Cyrillic); the others, the
+    // roots above all, are checked at once.
+    if (text.empty() || static_cast<unsigned char>(text.front()) < 0x80) {
+        return ClassifyJsonText(text) != PlainText::kNeedsEscaping;
+    }
     for (const std::string& known : unicodePlain_) {
         if (known == text) {
             return true;
@@ -59,19 +148,25 @@ bool OutcomeLineWriter::IsPlain(const std::string& text)
     return true;
 }
 
-void OutcomeLineWriter::Append(std::string& out, const StoredResultView& view, const solver::Exception* failure)
+void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
+                           const std::optional<solver::Solution>& solution, const solver::Exception* failure)
 {
     constexpr std::string_view kResult = R"({"result":")";
     constexpr std::string_view kRemark = R"(","remark":")";
-    constexpr std::string_view kEnd = "\"}\n";
+    constexpr std::string_view kEnd = "}\n";
     const std::string& result = view.Result();
     const std::string& remark = view.Remark();
     if (failure == nullptr && IsPlain(result) && IsPlain(remark)) {
-        // The common line, in one step: {"result":"...","remark":"..."}
+        // The common answer, in one step.
+        const SolutionMembers members = solution ? SolutionMembers(*solution) : SolutionMembers();
+        const std::string_view pieces[] = {kResult, result, kRemark, remark, "\"", members.Text(), kEnd};
         std::size_t at = out.size();
-        out.resize(at + kResult.size() + result.size() + kRemark.size() + remark.size() + kEnd.size());
-        for (const std::string_view piece :
-             {kResult, std::string_view(result), kRemark, std::string_view(remark), kEnd}) {
+        std::size_t size = 0;
+        for (const std::string_view piece : pieces) {
+            size += piece.size();
+        }
+        out.resize(at + size);
+        for (const std::string_view piece : pieces) {
             piece.copy(out.data() + at, piece.size());
             at += piece.size();
         }
@@ -86,10 +181,17 @@ void OutcomeLineWriter::Append(std::string& out, const StoredResultView& view, c
         AppendJsonString(out, failure->ClassName());
         out.append(R"(,"message":)");
         AppendJsonString(out, failure->Message());
+    } else if (solution) {
+        out.append(SolutionMembers(*solution).Text());
     }
-    out.append("}\n");
+    out.append(kEnd);
 }
 
-std::string ErrorJson(std::string_view problem) { return Dump(Json{{"error", problem}}); }
+void AppendErrorLine(std::string& out, std::string_view problem)
+{
+    out.append(R"({"error":)");
+    AppendJsonString(out, problem);
+    out.append("}\n");
+}
 
 }  // namespace quadroots::cli

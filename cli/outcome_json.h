@@ -1,35 +1,45 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/stored_result_view.h"
 #include "solver/failures.h"
+#include "solver/solution.h"
 
 namespace quadroots::cli {
 
-// The JSON object that answers one equation, {"result","remark"} and on a
-// failure also "failure" (its class) and "message", written by nlohmann-json
-// in this key order, without blanks, invalid UTF-8 replaced by U+FFFD.
-// `failure` may be null. Never fails (std::bad_alloc aside).
-[[nodiscard]] std::string OutcomeJson(const StoredResultView& view, const solver::Exception* failure);
-
-// Solves the equation into `view` and answers it as OutcomeJson does, with
-// the failure when one is raised. Never fails (std::bad_alloc aside).
-[[nodiscard]] std::string SolveToJson(std::string_view a, std::string_view b, std::string_view c,
-                                      StoredResultView& view);
-
-// Writes the same bytes as OutcomeJson, then '\n', without building a JSON
-// value: the keys are fixed, and each text goes through AppendJsonString.
-// Batch answers repeat the same few Cyrillic texts ("no roots", the
-// remarks, the prompts), which cost most to check, so the writer remembers
-// the last few of them it found plain; ASCII texts (the roots) are checked
-// eight bytes at a time.
-class OutcomeLineWriter {
+// The one writer of the JSON object that answers an equation, in this key
+// order, without blanks, invalid UTF-8 replaced by U+FFFD:
+//   result, remark    the two texts as the window would show them
+//   failure, message  on a failure only: its class and its message
+//   roots             the real roots as numbers, [] for none, each in the
+//                     shortest form that reads back as the same double
+//   complex           only when D < 0 (a != 0): [{"re":r,"im":i},
+//                     {"re":r,"im":-i}], or null when a part is beyond the
+//                     double range
+//   equation          "quadratic", "linear", "identity" or "contradiction"
+// roots, complex and equation are absent on a failure and when a text was
+// empty (the result is a prompt).
+//
+// Batch answers repeat the same few Cyrillic texts ("no roots", the remarks,
+// the prompts), which cost most to check, so the writer remembers the last
+// few of them it found plain; ASCII texts (the roots) are checked eight
+// bytes at a time.
+class OutcomeWriter {
 public:
-    // Appends the line to `out`. Never fails (std::bad_alloc aside).
-    void Append(std::string& out, const StoredResultView& view, const solver::Exception* failure);
+    // Solves the equation into `view` and appends its answer and '\n' to
+    // `out`, with the failure when one is raised. Never fails (std::bad_alloc
+    // aside).
+    void SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                        StoredResultView& view);
+
+    // Appends the answer for `view`, `solution` (none for a prompt) and
+    // `failure` (may be null), then '\n'. Never fails (std::bad_alloc aside).
+    void Append(std::string& out, const StoredResultView& view, const std::optional<solver::Solution>& solution,
+                const solver::Exception* failure);
 
 private:
     // Whether `text` is plain, from memory when it can.
@@ -39,7 +49,8 @@ private:
     std::size_t nextSlot_ = 0;
 };
 
-// {"error": problem} as nlohmann-json writes it. Never fails.
-[[nodiscard]] std::string ErrorJson(std::string_view problem);
+// Appends {"error":problem} and '\n' to `out`. Never fails (std::bad_alloc
+// aside).
+void AppendErrorLine(std::string& out, std::string_view problem);
 
 }  // namespace quadroots::cli

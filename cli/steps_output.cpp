@@ -35,9 +35,10 @@ int RunSteps(std::string_view a, std::string_view b, std::string_view c, bool js
     int status = kExitOk;
     if (json) {
         StoredResultView view;
-        std::string object = SolveToJson(a, b, c, view);
-        // The object ends in its closing brace: the steps go in before it.
-        object.pop_back();
+        std::string object;
+        OutcomeWriter().SolveAndAppend(object, a, b, c, view);
+        // The answer ends in "}\n": the steps go in as its last member.
+        object.resize(object.size() - 2);
         out.Append(object);
         out.Append(R"(,"steps":)");
         out.Append(StepsJson(solution));

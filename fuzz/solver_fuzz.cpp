@@ -6,8 +6,9 @@
 // format and read back to within 1e-14 of its value.
 //
 // The fast path must agree bit for bit with the exact path wherever it
-// answers: on the three texts when they scale to small integers, and on the
-// input's first 24 bytes read as three integers below 2^62 in magnitude.
+// answers, for the real roots and for the complex pair: on the three texts
+// when they scale to small integers, and on the input's first 24 bytes read
+// as three integers below 2^62 in magnitude.
 
 #include <array>
 #include <bit>
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "cli/stored_result_view.h"
+#include "solver/complex_roots.h"
 #include "solver/decimal_value.h"
 #include "solver/exact_roots.h"
 #include "solver/failures.h"
@@ -73,6 +75,14 @@ void CheckFastAgainstExact(std::int64_t a, std::int64_t b, std::int64_t c)
             const QuadraticRoots exact = ExactQuadraticRoots(Big(a), Big(b), Big(c));
             if (fast->count != exact.count || (exact.count > 0 && !Same(fast->x1, exact.x1)) ||
                 (exact.count > 1 && !Same(fast->x2, exact.x2))) {
+                std::abort();
+            }
+        }
+    }
+    if (a != 0 && Big(b) * Big(b) - 4 * Big(a) * Big(c) < 0) {
+        if (const std::optional<ComplexPair> fast = FastComplexRoots(a, b, c)) {
+            const std::optional<ComplexPair> exact = ExactComplexRoots(Big(a), Big(b), Big(c));
+            if (!exact || !Same(fast->re, exact->re) || !Same(fast->im, exact->im)) {
                 std::abort();
             }
         }

@@ -86,4 +86,27 @@ std::optional<QuadraticRoots> FastQuadraticRoots(std::int64_t a, std::int64_t b,
     return roots;
 }
 
+std::optional<ComplexPair> FastComplexRoots(std::int64_t a, std::int64_t b, std::int64_t c) noexcept
+{
+    ComplexPair pair;
+    if (b != 0) {
+        // -b/(2a), the root of 2a x + b; |2a| < 2^63.
+        const std::optional<double> re = FastLinearRoot(2 * a, b);
+        if (!re) {
+            return std::nullopt;
+        }
+        pair.re = *re;
+    }
+    // -D = 4ac - b^2 is exact and positive. Errors: -D rounded to extended u,
+    // its square root 1.5u, divided by the exact 2|a| 2.5u.
+    const Int128 minusD = 4 * (static_cast<Int128>(a) * c) - static_cast<Int128>(b) * b;
+    const std::optional<double> im =
+        Certified(std::sqrt(static_cast<Extended>(minusD)) / (2 * std::fabs(static_cast<Extended>(a))));
+    if (!im) {
+        return std::nullopt;
+    }
+    pair.im = *im;
+    return pair;
+}
+
 }  // namespace quadroots::solver

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "solver/complex_roots.h"
 #include "solver/quadratic_roots.h"
 
 namespace quadroots::solver {
@@ -25,5 +26,9 @@ namespace quadroots::solver {
 
 // The roots of a x^2 + b x + c = 0; a and c nonzero, b any. Never fails.
 [[nodiscard]] std::optional<QuadraticRoots> FastQuadraticRoots(std::int64_t a, std::int64_t b, std::int64_t c) noexcept;
+
+// The complex roots re ± i·im of a x^2 + b x + c = 0; a nonzero and
+// D = b^2 - 4ac < 0. Never fails.
+[[nodiscard]] std::optional<ComplexPair> FastComplexRoots(std::int64_t a, std::int64_t b, std::int64_t c) noexcept;
 
 }  // namespace quadroots::solver

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "solver/complex_roots.h"
 #include "solver/exact_roots.h"
 #include "solver/fast_roots.h"
 #include "solver/integer_coefficients.h"
@@ -23,17 +24,28 @@ double NearestLinearRoot(const DecimalValue& b, const DecimalValue& c)
     return ExactLinearRoot(exact[0], exact[1]);
 }
 
-QuadraticRoots NearestQuadraticRoots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
+QuadraticRoots NearestQuadraticRoots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c,
+                                     std::optional<ComplexPair>* complex)
 {
     const std::array<const DecimalValue*, 3> values{&a, &b, &c};
     if (std::array<std::int64_t, 3> small{}; ScaleToSmallIntegers(values, small)) {
         if (const std::optional<QuadraticRoots> roots = FastQuadraticRoots(small[0], small[1], small[2])) {
-            return *roots;
+            if (roots->count != 0 || complex == nullptr) {
+                return *roots;
+            }
+            // The pair from the fast path too, or both from the exact one.
+            if ((*complex = FastComplexRoots(small[0], small[1], small[2]))) {
+                return *roots;
+            }
         }
     }
     std::array<mpz_class, 3> exact;
     ScaleToIntegers(values, exact);
-    return ExactQuadraticRoots(exact[0], exact[1], exact[2]);
+    const QuadraticRoots roots = ExactQuadraticRoots(exact[0], exact[1], exact[2]);
+    if (roots.count == 0 && complex != nullptr) {
+        *complex = ExactComplexRoots(exact[0], exact[1], exact[2]);
+    }
+    return roots;
 }
 
 }  // namespace quadroots::solver

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "solver/complex_roots.h"
 #include "solver/decimal_value.h"
 #include "solver/quadratic_roots.h"
 
@@ -18,8 +21,12 @@ namespace quadroots::solver {
 [[nodiscard]] double NearestLinearRoot(const DecimalValue& b, const DecimalValue& c);
 
 // The real roots of a x^2 + b x + c = 0; a and c nonzero, b any (zero too).
-// Raises EOverflow as NearestLinearRoot does when either root is beyond the
-// double range.
-[[nodiscard]] QuadraticRoots NearestQuadraticRoots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c);
+// When there are none (D < 0) and `complex` is given, it also receives the
+// pair -b/(2a) ± i sqrt(-D)/(2|a|) (complex_roots.h: nothing when a part is
+// beyond the double range), from the same scaling of the coefficients.
+// Raises EOverflow as NearestLinearRoot does when either real root is beyond
+// the double range.
+[[nodiscard]] QuadraticRoots NearestQuadraticRoots(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c,
+                                                   std::optional<ComplexPair>* complex = nullptr);
 
 }  // namespace quadroots::solver

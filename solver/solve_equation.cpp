@@ -1,6 +1,8 @@
 #include "solver/solve_equation.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "solver/decimal_value.h"
@@ -12,15 +14,18 @@
 namespace quadroots::solver {
 namespace {
 
-// Room for the longest text of each, so that it is built in one allocation:
-// a root takes at most 22 bytes ("-4.94065645841247E-324"), three more when
-// the separator is a character of four bytes.
-constexpr std::size_t kLongestRoot = 25;
-
-std::string TwoRoots(double x1, std::string_view infix, double x2)
+// The result text is built in one buffer the thread keeps, so that a batch
+// of a million lines allocates nothing for it; the view copies it at once.
+std::string& ResultBuffer()
 {
-    std::string text;
-    text.reserve(texts::kFirstRoot.size() + infix.size() + 2 * kLongestRoot);
+    thread_local std::string text;
+    text.clear();
+    return text;
+}
+
+std::string_view TwoRoots(double x1, std::string_view infix, double x2)
+{
+    std::string& text = ResultBuffer();
     text += texts::kFirstRoot;
     AppendFormattedNumber(text, x1);
     text += infix;
@@ -28,30 +33,45 @@ std::string TwoRoots(double x1, std::string_view infix, double x2)
     return text;
 }
 
-std::string SingleRoot(double x)
+std::string_view SingleRoot(double x)
 {
-    std::string text;
-    text.reserve(texts::kSingleRoot.size() + kLongestRoot);
+    std::string& text = ResultBuffer();
     text += texts::kSingleRoot;
     AppendFormattedNumber(text, x);
     return text;
 }
 
+// The solution is filled in place: a batch solves a million lines a second,
+// and copies of it showed in the profile.
+void SetRoots(Solution& solution, EquationKind equation, std::initializer_list<double> roots)
+{
+    solution.equation = equation;
+    for (const double root : roots) {
+        solution.roots[solution.rootCount++] = root;
+    }
+}
+
+std::string_view RootsText(const Solution& solution, std::string_view infix)
+{
+    return TwoRoots(solution.roots[0], infix, solution.roots[1]);
+}
+
 }  // namespace
 
-void SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText, TResultView& view)
+std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
+                                      TResultView& view)
 {
     if (aText.empty()) {
         view.SetResult(texts::kPromptA);
-        return;
+        return std::nullopt;
     }
     if (bText.empty()) {
         view.SetResult(texts::kPromptB);
-        return;
+        return std::nullopt;
     }
     if (cText.empty()) {
         view.SetResult(texts::kPromptC);
-        return;
+        return std::nullopt;
     }
     DecimalValue exactA;
     DecimalValue exactB;
@@ -66,46 +86,60 @@ void SolveEquation(std::string_view aText, std::string_view bText, std::string_v
     const bool cZero = c == 0;
     const DecimalValue zero;
 
+    std::optional<Solution> outcome(std::in_place);
+    Solution& solution = *outcome;
     if (cZero && aZero && bZero) {
+        SetRoots(solution, EquationKind::kIdentity, {});
         view.SetResult(texts::kNoRoots);
         view.SetRemark(texts::kNoEquation);
     } else if (cZero && aZero) {
+        SetRoots(solution, EquationKind::kLinear, {0});
         view.SetResult(texts::kZeroRoot);
         view.SetRemark("");
     } else if (cZero && bZero) {
-        view.SetResult(SingleRoot(0));
+        SetRoots(solution, EquationKind::kQuadratic, {0});
+        view.SetResult(SingleRoot(solution.roots[0]));
         view.SetRemark("");
     } else if (aZero && bZero) {
+        SetRoots(solution, EquationKind::kContradiction, {});
         view.SetResult(texts::kNoRoots);
         view.SetRemark(texts::kNoEquationAandBZero);
     } else if (aZero) {
         view.SetRemark(texts::kLinear);
-        view.SetResult(SingleRoot(NearestLinearRoot(exactB, exactC)));
+        SetRoots(solution, EquationKind::kLinear, {NearestLinearRoot(exactB, exactC)});
+        view.SetResult(SingleRoot(solution.roots[0]));
     } else if (bZero) {
         // x^2 = t = -c/a: two roots +-sqrt(t) when t > 0, that is D = -4ac > 0.
-        const QuadraticRoots roots = NearestQuadraticRoots(exactA, zero, exactC);
+        const QuadraticRoots roots = NearestQuadraticRoots(exactA, zero, exactC, &solution.complex);
+        solution.negativeDiscriminant = roots.count == 0;
         if (roots.count == 2) {
             const double root = std::fabs(roots.x1);
-            view.SetResult(TwoRoots(root, texts::kSecondRoot, -root));
+            SetRoots(solution, EquationKind::kQuadratic, {root, -root});
+            view.SetResult(RootsText(solution, texts::kSecondRoot));
         } else {
             view.SetResult(texts::kNoRoots);
         }
         view.SetRemark("");
     } else if (!cZero) {
-        const QuadraticRoots roots = NearestQuadraticRoots(exactA, exactB, exactC);
+        const QuadraticRoots roots = NearestQuadraticRoots(exactA, exactB, exactC, &solution.complex);
+        solution.negativeDiscriminant = roots.count == 0;
         if (roots.count == 2) {
-            view.SetResult(TwoRoots(roots.x1, texts::kSecondRoot, roots.x2));
+            SetRoots(solution, EquationKind::kQuadratic, {roots.x1, roots.x2});
+            view.SetResult(RootsText(solution, texts::kSecondRoot));
         } else if (roots.count == 1) {
-            view.SetResult(SingleRoot(roots.x1));
+            SetRoots(solution, EquationKind::kQuadratic, {roots.x1});
+            view.SetResult(SingleRoot(solution.roots[0]));
         } else {
             view.SetResult(texts::kNegativeDiscriminant);
         }
         view.SetRemark("");
     } else {
         // c = 0: x (a x + b) = 0, the roots 0 and -b/a.
-        view.SetResult(TwoRoots(0, texts::kSecondRootCZero, NearestLinearRoot(exactA, exactB)));
+        SetRoots(solution, EquationKind::kQuadratic, {0, NearestLinearRoot(exactA, exactB)});
+        view.SetResult(RootsText(solution, texts::kSecondRootCZero));
         view.SetRemark("");
     }
+    return outcome;
 }
 
 }  // namespace quadroots::solver

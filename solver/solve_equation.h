@@ -1,13 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "solver/result_view.h"
+#include "solver/solution.h"
 
 namespace quadroots::solver {
 
-// Solves a x^2 + b x + c = 0 for the three coefficient texts as typed and
-// writes the outcome through `view`. Keeps no state between calls.
+// Solves a x^2 + b x + c = 0 for the three coefficient texts as typed,
+// writes the outcome through `view` and returns it as numbers: the Solution
+// whose doubles the result text was formatted from, or nothing when a text
+// was empty (rule 1). Keeps no state between calls.
 //
 // 1. An empty text (no characters at all; blanks are not empty) gets the
 //    prompt for it, tested a, b, c; the remark is left alone.
@@ -35,11 +39,20 @@ namespace quadroots::solver {
 //    or zero. In case 6, X1 is +sqrt(t); in case 7, X1 is (-b + sqrt(D))/(2a).
 //    The roots come from nearest_roots.h: a fast path in 128-bit integers
 //    for the texts people type, the exact path for the others.
+// 4. The Solution: the kind of equation by the zero tests of rule 3 (cases
+//    1 identity, 4 contradiction, 2 and 5 linear, the others quadratic); the
+//    roots shown, in their order (case 2: 0; case 3: the double root 0; case
+//    8: 0 and -b/a; no roots in cases 1 and 4 and without real roots); and
+//    in cases 6 and 7 when D < 0 (t < 0 in case 6, where b counts as zero)
+//    the complex pair -b/(2a) ± i sqrt(-D)/(2|a|), each part rounded as the
+//    roots are (complex_roots.h), none when a part is beyond the double
+//    range: that alone raises nothing.
 //
 // Failures (not caught): EConvertError or EOverflow from ParseNumber before
 // anything is written; EOverflow when a root is beyond the double range (D
 // and t may be of any size), with nothing written except, in case 5, the
 // remark.
-void SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText, TResultView& view);
+std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
+                                      TResultView& view);
 
 }  // namespace quadroots::solver

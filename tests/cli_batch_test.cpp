@@ -13,6 +13,7 @@
 #include "cli/cli.h"
 #include "cli/plain_json.h"
 #include "cli/stored_result_view.h"
+#include "cli/triple_reader.h"
 #include "solver/failures.h"
 #include "solver/solve_equation.h"
 #include "support/cli_run.h"
@@ -26,8 +27,9 @@ using Json = nlohmann::ordered_json;
 std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // The batch front end as it was before it read lines through a fixed buffer:
-// std::getline, nlohmann-json's DOM parser and dump for every line. Its bytes
-// are the ones every path must keep.
+// std::getline, nlohmann-json's DOM parser and dump for every line, with the
+// members it wrote then. Its bytes are the ones every path must keep. Lines
+// of numbers, which it did not read, are tested on their own.
 std::string ReferenceBatch(const std::string& input)
 {
     cli::StoredResultView view;
@@ -36,7 +38,14 @@ std::string ReferenceBatch(const std::string& input)
     for (std::string line; std::getline(in, line);) {
         const Json parsed = Json::parse(line, nullptr, false);
         const char* problem = nullptr;
-        if (parsed.is_discarded()) {
+        if (parsed.is_array()) {
+            for (const Json& element : parsed) {
+                EXPECT_FALSE(element.is_number()) << "the reference cannot answer " << line;
+            }
+        }
+        // The parser takes a NUL byte for the end of its input; the line is
+        // malformed.
+        if (parsed.is_discarded() || line.find('\0') != std::string::npos) {
             problem = "the line is not valid JSON";
         } else if (!parsed.is_array() || parsed.size() != 3 || !parsed[0].is_string() || !parsed[1].is_string() ||
                    !parsed[2].is_string()) {
@@ -72,6 +81,18 @@ testing::CliRun BatchOn(const std::string& input, BatchPath path)
     return {status, out.Content(), err.Content()};
 }
 
+// Whether `got` is the reference's line `want` with the new members roots,
+// complex and equation after the old ones, or `want` itself.
+bool SameOldMembers(const std::string& got, const std::string& want)
+{
+    if (got == want) {
+        return true;
+    }
+    const std::string old = want.substr(0, want.size() - 1);
+    return want.ends_with('}') && got.starts_with(old + ",\"roots\":[") && got.ends_with('}') && Json::accept(got) &&
+           Json::parse(got).contains("equation");
+}
+
 // Both paths against the reference, reporting the first line that differs.
 void ExpectSameAsReference(const std::string& input)
 {
@@ -81,21 +102,20 @@ void ExpectSameAsReference(const std::string& input)
         const char* name = path == BatchPath::kFast ? "fast" : "general";
         EXPECT_EQ(run.err, "") << name;
         EXPECT_EQ(run.status, expected.find("{\"error\"") == std::string::npos ? kExitOk : kExitUsage) << name;
-        if (run.out != expected) {
-            std::istringstream got(run.out);
-            std::istringstream want(expected);
-            std::istringstream sent(input);
-            std::string g, w, s;
-            for (int line = 1; std::getline(want, w); ++line) {
-                std::getline(got, g);
-                std::getline(sent, s);
-                if (g != w) {
-                    ADD_FAILURE() << name << " path, line " << line << ": " << s << "\n got  " << g << "\n want " << w;
-                    break;
-                }
+        std::istringstream got(run.out);
+        std::istringstream want(expected);
+        std::istringstream sent(input);
+        std::string g, w, s;
+        int line = 1;
+        for (; std::getline(want, w); ++line) {
+            std::getline(got, g);
+            std::getline(sent, s);
+            if (!SameOldMembers(g, w)) {
+                ADD_FAILURE() << name << " path, line " << line << ": " << s << "\n got  " << g << "\n want " << w;
+                break;
             }
-            EXPECT_EQ(run.out.size(), expected.size()) << name;
         }
+        EXPECT_FALSE(std::getline(got, g)) << name << ": more answers than lines";
     }
 }
 
@@ -132,7 +152,6 @@ TEST_F(Batch, EscapesInvalidUtf8AndMalformedLinesAnswerAsBefore)
         // shapes and layout
         "",
         "[",
-        "[1,2,3]",
         R"({"a":1})",
         R"(["1","2"])",
         R"(["1","2","3","4"])",
@@ -143,8 +162,6 @@ TEST_F(Batch, EscapesInvalidUtf8AndMalformedLinesAnswerAsBefore)
         R"(  [ "1" , "-3" ,"2" ]  )",
         "\t[\"1\",\"-3\",\"2\"]",
         R"([["1"],"2","3"])",
-        R"(["1","2",3])",
-        R"([1e999,"1","1"])",
         R"("1")",
         "null",
         "[\"1\",\"2\"\0,\"3\"]"s,
@@ -267,13 +284,15 @@ TEST_F(Batch, InteractiveCallerGetsEachAnswerBeforeSendingTheNext)
         ::close(fromCli[1]);
     });
     const std::pair<std::string_view, std::string_view> exchanges[] = {
-        {"[\"1\",\"-3\",\"2\"]\n", "{\"result\":\"X1= 2   X2= 1\",\"remark\":\"\"}\n"},
+        {"[\"1\",\"-3\",\"2\"]\n",
+         "{\"result\":\"X1= 2   X2= 1\",\"remark\":\"\",\"roots\":[2,1],\"equation\":\"quadratic\"}\n"},
         {"[1]\n", "{\"error\":\"expected a JSON array of three strings [a, b, c]\"}\n"},
         {"[\"1\",\"2\",\"5\"]\n",
          "{\"result\":\"\u0414\u0438\u0441\u043a\u0440\u0438\u043c\u0438\u043d\u0430\u043d\u0442 "
          "\u043c\u0435\u043d\u044c"
          "\u0448\u0435 \u043d\u0443\u043b\u044f,\u043a\u043e\u0440\u043d\u0435\u0439 \u043d\u0435\u0442\","
-         "\"remark\":\"\"}\n"},
+         "\"remark\":\"\",\"roots\":[],\"complex\":[{\"re\":-1,\"im\":2},{\"re\":-1,\"im\":-2}],"
+         "\"equation\":\"quadratic\"}\n"},
     };
     for (const auto& [line, answer] : exchanges) {
         ASSERT_EQ(::write(toCli[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
@@ -362,6 +381,92 @@ TEST(PlainJson, TripleIsTakenOnlyWhenTheParserReadsTheSame)
             }
         }
     }
+}
+
+TEST(TripleReader, NumbersAreTakenAsTheirLiteralsExactlyAsWritten)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    struct Row {
+        const char* name;
+        std::string line;
+        Triple::Kind kind;
+        std::array<std::string, 3> texts;
+    };
+    const std::string manyDigits = "-" + std::string(400, '9') + ".5e-0400";
+    const Row rows[] = {
+        {"integers", "[1,-3,2]", Triple::Kind::kTexts, {"1", "-3", "2"}},
+        {"decimals_as_written", "[1, -3.40, 2.89]", Triple::Kind::kTexts, {"1", "-3.40", "2.89"}},
+        {"negative_zero_keeps_its_sign", "[-0,-0.0,0]", Triple::Kind::kTexts, {"-0", "-0.0", "0"}},
+        {"integer_beyond_64_bits",
+         "[123456789012345678901234567890,-18446744073709551616,1]",
+         Triple::Kind::kTexts,
+         {"123456789012345678901234567890", "-18446744073709551616", "1"}},
+        {"beyond_the_double_range", "[1E+400,1e-400,4e4933]", Triple::Kind::kTexts, {"1E+400", "1e-400", "4e4933"}},
+        {"exponent_and_many_digits", "[" + manyDigits + ",\"1\",2]", Triple::Kind::kTexts, {manyDigits, "1", "2"}},
+        {"mixed_with_strings_and_escapes", R"(["\u0031",-3.5,"2"])", Triple::Kind::kTexts, {"1", "-3.5", "2"}},
+        {"digits_inside_strings_stay", R"(["-1.5e3","[2]","3,4"])", Triple::Kind::kTexts, {"-1.5e3", "[2]", "3,4"}},
+        {"number_inside_a_nested_array", "[[1],2,3]", Triple::Kind::kWrongShape, {}},
+        {"number_as_an_object_value", R"({"a":1e999})", Triple::Kind::kWrongShape, {}},
+        {"four_numbers", "[1,2,3,4]", Triple::Kind::kWrongShape, {}},
+        {"leading_zero", "[01,2,3]", Triple::Kind::kNotJson, {}},
+        {"bare_point", "[1.,2,3]", Triple::Kind::kNotJson, {}},
+        {"plus_sign", "[+1,2,3]", Triple::Kind::kNotJson, {}},
+        {"lone_minus", "[-,2,3]", Triple::Kind::kNotJson, {}},
+        {"two_numbers_run_together", "[1-2,2,3]", Triple::Kind::kNotJson, {}},
+        {"infinity", "[-Infinity,2,3]", Triple::Kind::kNotJson, {}},
+        {"nul_between_tokens", std::string("[1,2\0,3]", 9), Triple::Kind::kNotJson, {}},
+        {"nul_after_the_array", std::string("[\"1\",\"2\",\"3\"]\0{{{", 17), Triple::Kind::kNotJson, {}},
+        {"nul_inside_a_string", std::string("[\"1\0\",2,3]", 11), Triple::Kind::kNotJson, {}},
+    };
+    for (const Row& row : rows) {
+        const Triple triple = ReadTriple(row.line);
+        EXPECT_EQ(triple.kind, row.kind) << row.name;
+        EXPECT_EQ(triple.texts, row.texts) << row.name;
+    }
+}
+
+// JSON writes "." whatever the locale; the program reads it as the separator.
+TEST(TripleReader, NumbersReadTheirPointAsTheSeparator)
+{
+    testing::ScopedNumericLocale locale{testing::kCommaLocale};
+    const Triple triple = ReadTriple(R"([1.5,"-3,4",2e-1])");
+    ASSERT_EQ(triple.kind, Triple::Kind::kTexts);
+    EXPECT_EQ(triple.texts, (std::array<std::string, 3>{"1,5", "-3,4", "2e-1"}));
+    const testing::CliRun run = testing::RunWith({"--batch"}, "[1, -3.4, 2.89]\n[1, \"-3,4\", 2.89]\n");
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out,
+              "{\"result\":\"X= 1,7\",\"remark\":\"\",\"roots\":[1.7],\"equation\":\"quadratic\"}\n"
+              "{\"result\":\"X= 1,7\",\"remark\":\"\",\"roots\":[1.7],\"equation\":\"quadratic\"}\n");
+}
+
+// A line of numbers answers as the same line of strings does, in memory and
+// through the long-line path; a number over the line limit is a long line.
+TEST_F(Batch, NumberLinesAnswerAsTheirStrings)
+{
+    const std::string longNumber = "1" + std::string(100'000, '0');
+    const std::pair<std::string, std::string> lines[] = {
+        {"[1,-3.4,2.89]", R"(["1","-3.4","2.89"])"},
+        {"[ 1 , -3 , 2 ]", R"(["1","-3","2"])"},
+        {"[1e-300,1,1e300]", R"(["1e-300","1","1e300"])"},
+        {"[0,1e-300,1e300]", R"(["0","1e-300","1e300"])"},
+        {"[1e99999,1,1]", R"(["1e99999","1","1"])"},
+        {"[" + longNumber + ",1,1]", R"([")" + longNumber + R"(","1","1"])"},
+        {"[" + longNumber + ",\"\",1]", R"([")" + longNumber + R"(","","1"])"},
+    };
+    std::string numbers;
+    std::string strings;
+    for (const auto& [number, string] : lines) {
+        numbers += number + '\n';
+        strings += string + '\n';
+    }
+    const testing::CliRun fromNumbers = BatchOn(numbers, BatchPath::kFast);
+    const testing::CliRun fromStrings = BatchOn(strings, BatchPath::kFast);
+    EXPECT_EQ(fromNumbers.status, kExitOk);
+    EXPECT_EQ(fromNumbers.out, fromStrings.out);
+    EXPECT_NE(fromNumbers.out.find(R"("message":"')" + longNumber + "' is not"), std::string::npos);
+
+    const std::string over = "[" + std::string(kMaxLineLength, '1') + ",1,1]\n";
+    EXPECT_EQ(BatchOn(over, BatchPath::kFast).out, "{\"error\":\"the line is longer than 16777216 bytes\"}\n");
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/cli.h"
@@ -219,6 +222,203 @@ TEST(CliMemory, HostileLinesKeepPeakMemoryBounded)
         std::printf("%s: peak %ld KiB\n", row.name, run.peakKib);
 #endif
     }
+}
+
+// quadroots-cli --batch started through the shell with `limit` (a ulimit
+// command, or nothing), its standard input and output pipes held by the test.
+struct Child {
+    pid_t pid = -1;
+    int in = -1;   // the test writes the input here
+    int out = -1;  // and reads the answers here
+};
+
+Child SpawnBatch(const std::string& limit, int errFd)
+{
+    int input[2];
+    int output[2];
+    if (::pipe(input) != 0 || ::pipe(output) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const std::string script = limit + "exec \"$0\" --batch";
+    char shell[] = "/bin/sh";
+    char dashC[] = "-c";
+    char program[] = QUADROOTS_CLI;
+    char* argv[] = {shell, dashC, const_cast<char*>(script.c_str()), program, nullptr};
+    Child child;
+    const int spawned = ::posix_spawn(&child.pid, shell, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    ::close(output[1]);
+    if (spawned != 0) {
+        ::close(input[1]);
+        ::close(output[0]);
+        return {};
+    }
+    child.in = input[1];
+    child.out = output[0];
+    return child;
+}
+
+std::string ReadAll(int fd)
+{
+    std::string all;
+    char chunk[65536];
+    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) {
+        all.append(chunk, static_cast<std::size_t>(n));
+    }
+    return all;
+}
+
+// The wait status of `pid`, killed with SIGKILL (and so failing the test's
+// checks) if it has not ended within ten seconds.
+int WaitAtMostTenSeconds(pid_t pid)
+{
+    int status = 0;
+    for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 1000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return status;
+}
+
+// Whether every line of `out` is a whole JSON answer and `out` ends with one.
+::testing::AssertionResult WholeAnswerLines(const std::string& out)
+{
+    if (!out.empty() && out.back() != '\n') {
+        return ::testing::AssertionFailure() << "the output ends inside a line: ..."
+                                             << out.substr(out.size() - std::min<std::size_t>(out.size(), 60));
+    }
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < out.size(); ++count) {
+        const std::size_t end = out.find('\n', at);
+        if (!nlohmann::json::accept(out.substr(at, end - at))) {
+            return ::testing::AssertionFailure() << "line " << count + 1 << " is not JSON";
+        }
+        at = end + 1;
+    }
+    return ::testing::AssertionSuccess() << count << " lines";
+}
+
+// SIGTERM, SIGINT or SIGHUP while answers stream out through a pipe: the
+// program stops reading, writes out every answer it completed as whole
+// lines, and ends by that very signal.
+TEST(CliSignals, TerminationSignalDuringBatchEndsOnALineBoundary)
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction saved {};
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &saved), 0);
+    int runs = 0;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (int round = 0; round < 8; ++round, ++runs) {
+            const testing::MemoryFile err;
+            const Child child = SpawnBatch("", err.Fd());
+            ASSERT_GT(child.pid, 0);
+            std::atomic<bool> feeding = true;
+            std::thread feeder([&] {
+                std::string chunk;
+                while (chunk.size() < 1 << 16) {
+                    chunk += "[\"1\",\"-3.4\",\"2.89\"]\n[\"1\",\"1\",\"1\"]\n";
+                }
+                while (feeding && ::write(child.in, chunk.data(), chunk.size()) > 0) {
+                }
+                ::close(child.in);
+            });
+            std::string out;
+            std::thread reader([&] { out = ReadAll(child.out); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(30 + 11 * round));
+            ::kill(child.pid, signal);
+            const int status = WaitAtMostTenSeconds(child.pid);
+            feeding = false;
+            feeder.join();
+            reader.join();
+            ::close(child.out);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+                << "signal " << signal << ", status " << status;
+            EXPECT_FALSE(out.empty()) << "signal " << signal;
+            EXPECT_TRUE(WholeAnswerLines(out)) << "signal " << signal << " round " << round;
+            EXPECT_EQ(err.Content(), "");
+        }
+    }
+    ::sigaction(SIGPIPE, &saved, nullptr);
+}
+
+// Memory runs out on a line after 300 answered ones: the 300 answers are all
+// written. Where the C++ side runs out, that line is answered with an error
+// and the next one read; where GMP does, which cannot go on, the program
+// ends after one line on standard error. Either way the status is 4.
+TEST(CliMemory, RunningOutOfMemoryLosesNoEarlierAnswer)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+#else
+    // A program that ends early must not end the test through the feeder.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction saved {};
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &saved), 0);
+    const std::string ordinary = "[\"1\",\"-3\",\"2\"]\n";
+    // 16 MiB of significant digits: the exact path's integers are as long.
+    const std::string huge = "[\"1." + std::string(kMaxLineLength - 40, '7') + "\",\"1\",\"-1\"]\n";
+    for (const char* limit : {"60000", "90000"}) {
+        const testing::MemoryFile err;
+        const Child child = SpawnBatch(std::string("ulimit -v ") + limit + "; ", err.Fd());
+        ASSERT_GT(child.pid, 0);
+        std::thread feeder([&] {
+            std::string input;
+            for (int i = 0; i < 300; ++i) {
+                input += ordinary;
+            }
+            input += huge + ordinary;
+            for (std::size_t done = 0; done < input.size();) {
+                const ssize_t n = ::write(child.in, input.data() + done, input.size() - done);
+                if (n <= 0) {
+                    break;
+                }
+                done += static_cast<std::size_t>(n);
+            }
+            ::close(child.in);
+        });
+        const std::string out = ReadAll(child.out);
+        int status = 0;
+        ::waitpid(child.pid, &status, 0);
+        feeder.join();
+        ::close(child.out);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) << limit << ": status " << status;
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < out.size();) {
+            const std::size_t end = out.find('\n', at);
+            lines.push_back(out.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_GE(lines.size(), 300U) << limit;
+        for (std::size_t i = 0; i < 300; ++i) {
+            ASSERT_TRUE(lines[i].starts_with("{\"result\":\"X1= 2   X2= 1\"")) << limit << " line " << i + 1;
+        }
+        if (err.Content().empty()) {
+            ASSERT_EQ(lines.size(), 302U) << limit;
+            EXPECT_EQ(lines[300], "{\"error\":\"not enough memory to answer the line\"}") << limit;
+            EXPECT_EQ(lines[301], lines[0]) << limit;
+        } else {
+            EXPECT_EQ(lines.size(), 300U) << limit;
+            EXPECT_EQ(err.Content(),
+                      "quadroots-cli: out of memory while solving a line; the answers before it are written\n")
+                << limit;
+        }
+    }
+    ::sigaction(SIGPIPE, &saved, nullptr);
+#endif
 }
 
 }  // namespace

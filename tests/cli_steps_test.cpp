@@ -58,9 +58,11 @@ TEST_F(CliSteps, JsonGainsStepsOnlyWhenAskedFor)
         ASSERT_TRUE(object["steps"].is_array());
         EXPECT_EQ(object["steps"][3], (nlohmann::ordered_json{{"kind", "working"}, {"text", "D = 11.56 − 11.56 = 0"}}));
         EXPECT_EQ(object["steps"].back(), (nlohmann::ordered_json{{"kind", "answer"}, {"text", "x = 1.7"}}));
-        EXPECT_EQ(run.out.find(R"({"result":"X= 1.7","remark":"","steps":[)"), 0U) << run.out;
+        EXPECT_EQ(run.out.find(R"({"result":"X= 1.7","remark":"","roots":[1.7],"equation":"quadratic","steps":[)"), 0U)
+            << run.out;
     }
-    EXPECT_EQ(RunWith({"--json", "1", "-3.4", "2.89"}).out, "{\"result\":\"X= 1.7\",\"remark\":\"\"}\n");
+    EXPECT_EQ(RunWith({"--json", "1", "-3.4", "2.89"}).out,
+              "{\"result\":\"X= 1.7\",\"remark\":\"\",\"roots\":[1.7],\"equation\":\"quadratic\"}\n");
 
     // A failure: the --json members, then the steps; invalid UTF-8 replaced.
     const testing::CliRun failed = RunWith({"--json", "--steps", "1", "\xff", "1"});

@@ -55,7 +55,9 @@ TEST_F(Cli, JsonCarriesFailureClassAndBareMessage)
 {
     const testing::CliRun ok = RunWith({"--json", "1", "1e10", "1"});
     EXPECT_EQ(ok.status, kExitOk);
-    EXPECT_EQ(ok.out, "{\"result\":\"X1= -1E-10   X2= -10000000000\",\"remark\":\"\"}\n");
+    EXPECT_EQ(ok.out,
+              "{\"result\":\"X1= -1E-10   X2= -10000000000\",\"remark\":\"\",\"roots\":[-1e-10,-1e+10],"
+              "\"equation\":\"quadratic\"}\n");
 
     const testing::CliRun failed = RunWith({"--json", "0", "1e-300", "1e300"});
     EXPECT_EQ(failed.status, kExitOk);
@@ -66,6 +68,9 @@ TEST_F(Cli, JsonCarriesFailureClassAndBareMessage)
     EXPECT_TRUE(object["remark"].get<std::string>().starts_with("\u0422.\u043a."));
     EXPECT_EQ(object["failure"], "EOverflow");
     EXPECT_EQ(object["message"], "Floating point overflow");
+    // No numbers on a failure: not even the kind of equation.
+    EXPECT_FALSE(object.contains("roots"));
+    EXPECT_FALSE(object.contains("equation"));
 
     const auto invalid = nlohmann::json::parse(RunWith({"--json", "--", "--5", "1", "1"}).out);
     EXPECT_EQ(invalid["failure"], "EConvertError");
@@ -86,7 +91,7 @@ TEST_F(Cli, BatchCarriesTextsFromLineToLine)
         "[\"\", \"1\", \"1\"]\n"    // prompt: remark stays
         "[\"x\", \"1\", \"1\"]\n"   // failure: both stay
         "{\"a\": 1}\n"              // malformed: nothing changes
-        "[1, 2, 3]\n"
+        "[1, 2]\n"
         "not json\n"
         "[\"1\", \"-3\", \"2\"]\n";
     const testing::CliRun run = RunWith({"--batch"}, input);
@@ -106,6 +111,7 @@ TEST_F(Cli, BatchCarriesTextsFromLineToLine)
     EXPECT_EQ(objects[2]["remark"], linear);
     EXPECT_EQ(objects[2]["failure"], "EConvertError");
     EXPECT_FALSE(objects[1].contains("failure"));
+    EXPECT_FALSE(objects[1].contains("roots"));
     for (std::size_t i = 3; i < 6; ++i) {
         EXPECT_TRUE(objects[i].contains("error")) << i;
         EXPECT_FALSE(objects[i].contains("result")) << i;
@@ -155,6 +161,11 @@ TEST_F(Cli, HelpAndVersion)
     EXPECT_NE(help.out.find("--batch"), std::string::npos);
     // The exit statuses are documented, the one for a failed read or write too.
     EXPECT_NE(help.out.find("  3  the input could not be read"), std::string::npos);
+    EXPECT_NE(help.out.find("  4  memory ran out in a batch"), std::string::npos);
+    // So are the new members and how a signal ends a batch.
+    for (const char* member : {"  roots ", "  complex ", "  equation ", "ends by\n                 that same signal"}) {
+        EXPECT_NE(help.out.find(member), std::string::npos) << member;
+    }
     const testing::CliRun shortHelp = RunWith({"-h"});
     EXPECT_EQ(shortHelp.status, kExitOk);
     EXPECT_EQ(shortHelp.out, help.out);

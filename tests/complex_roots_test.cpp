@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "solver/fast_roots.h"
 #include "support/float_bits.h"
 
 namespace quadroots::solver {
@@ -141,6 +142,38 @@ TEST(ExactComplex, NearestDoublesOnSeededRandomEquations)
             ++failures;
         }
     }
+}
+
+// The fast path answers only what it certifies, and then as the exact path
+// does; on small typed coefficients it nearly always answers.
+TEST(FastComplex, AgreesWithTheExactPairOrDeclines)
+{
+    std::mt19937_64 random(7);
+    int answered = 0;
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 5; ++i) {
+        const auto pick = [&](std::int64_t bound) {
+            return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * bound + 1)) - bound;
+        };
+        const std::int64_t bound = i % 2 == 0 ? 1000 : (std::int64_t{1} << 30);
+        const std::int64_t a = pick(bound);
+        const std::int64_t b = pick(bound);
+        const std::int64_t c = pick(bound);
+        if (a == 0 || mpz_class(b) * b - 4 * mpz_class(a) * c >= 0) {
+            continue;
+        }
+        const std::optional<ComplexPair> fast = FastComplexRoots(a, b, c);
+        if (!fast) {
+            continue;
+        }
+        ++answered;
+        const std::optional<ComplexPair> exact = ExactComplexRoots(a, b, c);
+        if (!exact || !SameBits(fast->re, exact->re) || !SameBits(fast->im, exact->im)) {
+            ADD_FAILURE() << a << " " << b << " " << c << ": " << HexFloat(fast->re) << " " << HexFloat(fast->im);
+            ++failures;
+        }
+    }
+    EXPECT_GT(answered, 5000);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "solver/equation_texts.h"
 #include "solver/failures.h"
+#include "solver/format_number.h"
+#include "solver/parse_number.h"
 #include "support/numeric_locale.h"
 
 namespace quadroots::solver {
@@ -236,6 +238,62 @@ TEST(SolveSchoolExercises, RootsReadAsChosen)
             ++failures;
             ADD_FAILURE() << aText << " " << bText << " " << cText << ": " << view.writes.front() << ", expected "
                           << expected;
+        }
+    }
+}
+
+// The numbers SolveEquation returns are the doubles its result text shows,
+// in the text's order, on every kind of line a batch sends: small integers
+// and decimals, zeros, huge and tiny values for the exact path.
+TEST(SolveSolution, NumbersAreTheDoublesTheResultShows)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    std::mt19937 random(20261224);
+    const char* const texts[] = {"0", "-0", "1", "-3", "2", "2.5", "-0.001", "4", "1e300", "-1e-300", "7.25", "-1"};
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 5; ++i) {
+        const auto pick = [&] { return std::string(texts[random() % std::size(texts)]); };
+        const std::string a = pick();
+        const std::string b = pick();
+        const std::string c = pick();
+        RecordingView view;
+        std::optional<Solution> solution;
+        try {
+            solution = SolveEquation(a, b, c, view);
+        } catch (const Exception&) {
+            continue;
+        }
+        ASSERT_TRUE(solution.has_value());
+        std::string shown;
+        for (const std::string& write : view.writes) {
+            if (write.starts_with("result: ")) {
+                shown = write.substr(8);
+            }
+        }
+        std::string expected;
+        const double aValue = ParseNumber(a);
+        const double bValue = ParseNumber(b);
+        const double cValue = ParseNumber(c);
+        if (solution->rootCount == 0) {
+            expected = shown;  // checked through the kind below
+            const bool negative = shown == t::kNegativeDiscriminant || (shown == t::kNoRoots && aValue != 0);
+            EXPECT_EQ(solution->negativeDiscriminant, negative) << a << " " << b << " " << c;
+        } else if (aValue == 0 && cValue == 0) {
+            expected = std::string(t::kZeroRoot);
+        } else if (solution->rootCount == 1) {
+            expected = std::string(t::kSingleRoot) + FormatNumber(solution->roots[0]);
+        } else {
+            const std::string_view infix = cValue == 0 ? t::kSecondRootCZero : t::kSecondRoot;
+            expected = std::string(t::kFirstRoot) + FormatNumber(solution->roots[0]) + std::string(infix) +
+                       FormatNumber(solution->roots[1]);
+        }
+        const EquationKind kind = aValue != 0   ? EquationKind::kQuadratic
+                                  : bValue != 0 ? EquationKind::kLinear
+                                  : cValue == 0 ? EquationKind::kIdentity
+                                                : EquationKind::kContradiction;
+        if (shown != expected || solution->equation != kind) {
+            ADD_FAILURE() << a << " " << b << " " << c << ": shows " << shown << ", numbers give " << expected;
+            ++failures;
         }
     }
 }
