@@ -12,6 +12,7 @@
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
 #include "support/modal_watchdog.h"
+#include "support/program_windows.h"
 #include "support/screen_pixels.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -22,28 +23,8 @@ namespace {
 
 using app::ModalForm;
 
-class AboutWindow : public ::testing::Test {
+class AboutWindow : public testing::ProgramWindows {
 protected:
-    void SetUp() override
-    {
-        if (app::Application().Terminated()) {
-            GTEST_SKIP() << "the loop of this process has already ended";
-        }
-        main_ = std::make_unique<TForm1>();
-        about_ = std::make_unique<TForm2>(main_.get());
-        help_ = std::make_unique<TForm3>(main_.get());
-        main_->SetAboutAndHelpForms(about_.get(), help_.get());
-        main_->show();
-        QApplication::setActiveWindow(main_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
-    }
-    void TearDown() override
-    {
-        help_.reset();
-        about_.reset();
-        main_.reset();
-    }
-
     // Clicks About and runs `whileUp` once the window is up; returns when
     // the modal showing has ended, or fails when `whileUp` did not end it.
     void ShowAboutWith(const std::function<void()>& whileUp)
@@ -55,10 +36,6 @@ protected:
         });
         main_->Button3->click();
     }
-
-    std::unique_ptr<TForm1> main_;
-    std::unique_ptr<TForm2> about_;
-    std::unique_ptr<TForm3> help_;
 };
 
 TEST_F(AboutWindow, ContentsAsStored)

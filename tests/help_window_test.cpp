@@ -15,6 +15,7 @@
 #include "solver/number_settings.h"
 #include "support/modal_watchdog.h"
 #include "support/numeric_locale.h"
+#include "support/program_windows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -24,28 +25,8 @@ namespace {
 
 using app::ModalForm;
 
-class HelpWindow : public ::testing::Test {
+class HelpWindow : public testing::ProgramWindows {
 protected:
-    void SetUp() override
-    {
-        if (app::Application().Terminated()) {
-            GTEST_SKIP() << "the loop of this process has already ended";
-        }
-        main_ = std::make_unique<TForm1>();
-        about_ = std::make_unique<TForm2>(main_.get());
-        help_ = std::make_unique<TForm3>(main_.get());
-        main_->SetAboutAndHelpForms(about_.get(), help_.get());
-        main_->show();
-        QApplication::setActiveWindow(main_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
-    }
-    void TearDown() override
-    {
-        help_.reset();
-        about_.reset();
-        main_.reset();
-    }
-
     void Calculate(const QString& a, const QString& b, const QString& c)
     {
         main_->Edit1->setText(a);
@@ -79,9 +60,6 @@ protected:
     [[nodiscard]] QString HelpText() const { return help_->Memo1->toPlainText(); }
 
     testing::ScopedNumericLocale locale_{testing::kPointLocale};
-    std::unique_ptr<TForm1> main_;
-    std::unique_ptr<TForm2> about_;
-    std::unique_ptr<TForm3> help_;
 };
 
 TEST_F(HelpWindow, F1ShowsTheSolutionModallyAndEscHidesIt)
