@@ -12,7 +12,7 @@ namespace quadroots::solver {
 
 // Clears every status flag and sets round to nearest with the 64-bit
 // significand, all conditions masked (x87 control word 0x137F; SSE in its
-// default state). Each program's main calls it first, before the toolkit or
+// default state). Each program's main calls it before the toolkit or
 // any thread starts (a thread begins with the environment of the one that
 // made it), and it runs again before every floating-point failure travels
 // on. Never fails.
