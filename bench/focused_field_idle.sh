@@ -22,8 +22,7 @@ grep -q owning "$work/owner.log" || fail "the clipboard owner did not take the c
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 session_pids="$session_pids $pid"
-window=$(find_main_window) || fail "the main window did not appear"
-timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+activate_main_window
 xdotool mousemove --window "$window" 100 122 click 1
 xdotool key ctrl+v
 xdotool mousemove 0 0

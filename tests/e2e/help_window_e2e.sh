@@ -13,8 +13,7 @@ mkdir -p "$artefacts"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(find_main_window) || fail "the main window did not appear"
-timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+activate_main_window
 sleep 0.3
 type_into() { xdotool mousemove --window "$window" "$1" "$2" click 1; xdotool key ctrl+a; xdotool type --delay 30 -- "$3"; }
 calculate() { xdotool mousemove --window "$window" 221 124 click 1; sleep 0.3; }

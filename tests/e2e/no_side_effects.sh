@@ -24,8 +24,7 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 strace -f -ff -qq -e trace=openat,open,creat,mkdir,rename,unlink,unlinkat,truncate,socket,connect -o "$trace.thread" \
   "$program" >"$work/program.log" 2>&1 &
 tracer=$!
-window=$(find_main_window) || fail "the main window did not appear"
-timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+activate_main_window
 for field in "100 122 1" "100 154 -3" "100 186 2"; do
   set -- $field
   xdotool mousemove --window "$window" "$1" "$2" click 1

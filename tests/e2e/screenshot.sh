@@ -10,8 +10,7 @@ output=$2
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(find_main_window) || fail "the main window did not appear"
-timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+activate_main_window
 sleep 0.3
 type_into() { xdotool mousemove --window "$window" "$1" "$2" click 1; xdotool type --delay 30 -- "$3"; }
 type_into 100 122 '1'

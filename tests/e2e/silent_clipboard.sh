@@ -32,8 +32,7 @@ paste() {
   shift
   "$program" >"$work/program.log" 2>&1 &
   pid=$!
-  window=$(find_main_window) || fail "$name: the main window did not appear"
-  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  activate_main_window "$name"
   xdotool mousemove --window "$window" 100 122 click 1
   "$peer" read >"$work/reference" 2>"$work/reference.log" &
   reference_pid=$!

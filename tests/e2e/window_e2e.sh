@@ -14,8 +14,7 @@ mkdir -p "$artefacts"
 start() {
   "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
-  window=$(find_main_window) || fail "the main window did not appear"
-  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  activate_main_window
   sleep 0.3
 }
 

@@ -34,6 +34,13 @@ find_main_window() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Квадратное уравнение\.$' | head -n 1
 }
 
+# Waits for the running program's main window and activates it: sets
+# $window, or fails with "[$1: ]the main window did not appear".
+activate_main_window() {
+  window=$(find_main_window) || fail "${1:+$1: }the main window did not appear"
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+}
+
 # Waits up to five seconds for no visible window to have the name; false
 # if one still has it.
 wait_gone() {
