@@ -2,7 +2,8 @@
 // itself on the same texts: the equations people type, the slowest
 // factoring the solution does (a discriminant of about 10^18 whose square
 // root has no square factor, so every trial divisor up to 10^6 is tried),
-// and texts of 100,000 digits and of the coefficient field's limit, 2 MiB.
+// and texts of 100,000 digits and of 2 MiB (from the command line: the
+// window's fields hold 16,384 characters).
 // The figures come from
 //   worked_solution_bench --benchmark_repetitions=30
 //     --benchmark_enable_random_interleaving=true --benchmark_out=FILE.json
@@ -81,11 +82,11 @@ BENCHMARK_CAPTURE(Solution, factoring, kFactoring)->Unit(benchmark::kMicrosecond
 BENCHMARK_CAPTURE(Calculation, factoring, kFactoring)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Solution, digits_100000, Long(100000))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Calculation, digits_100000, Long(100000))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Solution, field_limit_2MiB, Long(std::size_t{2} << 20))->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(Solution, field_limit_2MiB_control, Long(std::size_t{2} << 20))
+BENCHMARK_CAPTURE(Solution, texts_2MiB, Long(std::size_t{2} << 20))->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Solution, texts_2MiB_control, Long(std::size_t{2} << 20))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(Calculation, field_limit_2MiB, Long(std::size_t{2} << 20))
+BENCHMARK_CAPTURE(Calculation, texts_2MiB, Long(std::size_t{2} << 20))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

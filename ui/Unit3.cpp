@@ -9,6 +9,8 @@
 
 #include "app/handler_guard.h"
 #include "solver/equation_texts.h"
+#include "solver/failures.h"
+#include "solver/final_period.h"
 #include "solver/format_number.h"
 #include "solver/number_settings.h"
 #include "solver/worked_solution.h"
@@ -33,9 +35,10 @@ QStringList Guide()
         QStringLiteral("Можно добавить порядок: букву e или E и целое число со знаком или без: 1{,}5e3 = 1500, "
                        "2E-4 = 0{,}0002."),
         QStringLiteral("Пробелы допускаются только до и после числа. Всё прочее (пробел внутри числа, другой "
-                       "разделитель, разделитель тысяч, буквы) вызывает сообщение «'…' is not a valid floating "
-                       "point value.»: текст не число."),
-        QStringLiteral("«Floating point overflow.»: коэффициент или корень по модулю больше %1.").arg(largest),
+                       "разделитель, разделитель тысяч, буквы) вызывает сообщение %1: текст не число.")
+            .arg(quoted(solver::WithFinalPeriod(solver::ConvertErrorMessage("…")))),
+        QStringLiteral("%1: коэффициент или корень по модулю больше %2.")
+            .arg(quoted(solver::WithFinalPeriod(solver::kOverflowMessage)), largest),
         QStringLiteral("Результат: «X1= …   X2= …» — два корня; «X= …» — один корень; «X1=0» — единственный "
                        "корень 0; %1 и %2 — действительных корней нет (комплексные показаны в «Решении»); "
                        "«введите значение a» (b, c) — поле пусто.")
