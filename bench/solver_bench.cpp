@@ -2,7 +2,7 @@
 // conversions, on the kind of texts people type as coefficients; the whole
 // calculation on texts of 100,000 significant digits and of 1 MiB; and how
 // often the fast path leaves an equation to the exact path. The ratios and
-// rates printed at the end are what the README quotes.
+// rates printed at the end are what docs/performance.md quotes.
 
 #include <benchmark/benchmark.h>
 
