@@ -86,9 +86,7 @@ BENCHMARK_CAPTURE(Solution, texts_2MiB, Long(std::size_t{2} << 20))->Unit(benchm
 BENCHMARK_CAPTURE(Solution, texts_2MiB_control, Long(std::size_t{2} << 20))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(Calculation, texts_2MiB, Long(std::size_t{2} << 20))
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK_CAPTURE(Calculation, texts_2MiB, Long(std::size_t{2} << 20))->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
