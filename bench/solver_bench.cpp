@@ -45,6 +45,8 @@ void BM_ParseNumber(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParseNumber);
+// The same again: the control that shows the noise in the ratios.
+BENCHMARK(BM_ParseNumber)->Name("BM_ParseNumber_control");
 
 void BM_FromChars(benchmark::State& state)
 {
@@ -120,6 +122,7 @@ void BM_SolveEquation(benchmark::State& state)
         benchmark::Counter(static_cast<double>(solved), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SolveEquation);
+BENCHMARK(BM_SolveEquation)->Name("BM_SolveEquation_control");
 
 // The floor for the same job done by the standard library: three texts read
 // with std::from_chars and two roots written with std::to_chars at 17
