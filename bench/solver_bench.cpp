@@ -1,8 +1,9 @@
 // Conversions and the whole calculation against the standard library's own
 // conversions, on the kind of texts people type as coefficients; the whole
 // calculation on texts of 100,000 significant digits and of 1 MiB; and how
-// often the fast path leaves an equation to the exact path. The ratios and
-// rates printed at the end are what docs/performance.md quotes.
+// often the fast path leaves an equation to the exact path. The ratios
+// printed at the end are those of one run; docs/performance.md quotes
+// interleaved repetitions through bench/ratios.py, and the fall-back counts.
 
 #include <benchmark/benchmark.h>
 
