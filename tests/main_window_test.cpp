@@ -306,19 +306,33 @@ TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
             EXPECT_LE(placed.top(), 224) << row.name;
         }
     }
-    // Pictures of the window with the first remark and the widest result,
-    // where the X session runs ask for them.
+    // The widest result, and then the first remark beside it (written before
+    // the root overflows): one word a line, the remark would reach down to
+    // Exit, and rises to clear it.
+    Calculate("3e300", "7", "3e-300");
+    Calculate("", "", "");
+    Calculate("1", "-3", "2");
+    Calculate("3e300", "7", "3e-300");
+    (void)AnswerBoxesDuring([&] { Calculate("0", "1e-300", "1e300"); });
+    ASSERT_EQ(form_->Label7->text(), kLinear);
+    EXPECT_EQ(form_->Label7->lines().size(), 7);
+    EXPECT_EQ(form_->Label7->x(), form_->Label1->geometry().right() + 1 + 8);
+    EXPECT_EQ(form_->Label7->geometry().bottom(), form_->Button2->y() - 8 - 1);
+    EXPECT_LT(form_->Label7->y(), 224);
+
+    // Pictures of the window with the first remark beside 0, 3, 1's root and
+    // beside the widest result, where the X session runs ask for them.
     if (const QString folder = qEnvironmentVariable("QUADROOTS_SCREENSHOTS"); !folder.isEmpty()) {
         QDir().mkpath(folder);
         const QString scale = QString::number(form_->devicePixelRatioF());
-        for (const EquationRow& row :
-             {EquationRow{"0_3_1", "0", "3", "1"}, EquationRow{"widest", "3e300", "7", "3e-300"}}) {
-            form_ = std::make_unique<TForm1>();
-            ShowAndActivate();
-            Calculate(row.a, row.b, row.c);
-            const QString file = QStringLiteral("%1/main_window_scale_%2_%3.png").arg(folder, scale, row.name);
-            EXPECT_TRUE(form_->grab().save(file)) << file.toStdString();
-        }
+        ShowAndActivate();
+        const QString widest = QStringLiteral("%1/main_window_scale_%2_widest_result.png").arg(folder, scale);
+        EXPECT_TRUE(form_->grab().save(widest)) << widest.toStdString();
+        form_ = std::make_unique<TForm1>();
+        ShowAndActivate();
+        Calculate("0", "3", "1");
+        const QString first = QStringLiteral("%1/main_window_scale_%2_0_3_1.png").arg(folder, scale);
+        EXPECT_TRUE(form_->grab().save(first)) << first.toStdString();
     }
 }
 
