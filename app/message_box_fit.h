@@ -13,9 +13,9 @@ namespace quadroots::app {
 // (BreakOverlongWords), and the box sizes itself again around the pieces.
 // Then, should the box be taller than the screen's available height (a
 // long text in words: 2,000 characters at scale 2 on a small screen), the
-// middle of the text gives way to " … " until the
-// box fits (ElideMiddle), so that its beginning, its end and the button
-// show. A text that fits is shown as it is. Never fails.
+// middle of the text gives way to " … " until the box fits (ElideMiddle),
+// so that its beginning, its end and the button show. A text that fits is
+// shown as it is. Never fails.
 class FittedMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;

@@ -135,12 +135,12 @@ void TForm1::Button4Click()
 }
 
 // The remark stands at 115, 224, beside the result's column, wherever the
-// result leaves it room. A result wider than its column (a root of 15
-// digits, "-0.333333333333333", is some 170 pixels in the result's font)
-// would run through the remark: the remark then steps right, to the gap the
-// stored layout leaves between the two, and where that would bring it over
-// Exit it rises until it clears Exit by the same gap. Its wrapping width
-// stays whatever its last text left.
+// result leaves it room. A result wider than its column (a word wider than
+// the 99 pixels laid out for it: a root of 15 digits, "-0.333333333333333",
+// or in E-form) would run through the remark: the remark then steps right,
+// to the gap the stored layout leaves between the two, and where that would
+// bring it over Exit it rises until it clears Exit by the same gap. Its
+// wrapping width stays whatever its last text left.
 void TForm1::PlaceRemark()
 {
     constexpr QPoint kStored{115, 224};
