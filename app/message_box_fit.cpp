@@ -10,9 +10,10 @@
 namespace quadroots::app {
 namespace {
 
-// The most characters of `text`, elided in the middle, that `label` lays
-// out within `height` at its width: found by halving, as the height grows
-// with the characters kept. At least a few characters are kept.
+// The most characters of `text`, which is too long as it stands, elided in
+// the middle, that `label` lays out within `height` at its width: found by
+// halving, as the height grows with the characters kept. At least a few
+// characters are kept.
 QString ElidedToHeight(const QString& text, const QLabel& label, int height)
 {
     const QFontMetrics metrics(label.font());
@@ -22,7 +23,7 @@ QString ElidedToHeight(const QString& text, const QLabel& label, int height)
                height;
     };
     qsizetype fitting = 5;
-    qsizetype tooMany = text.size();
+    qsizetype tooMany = text.size();  // the whole text made the box too tall
     while (tooMany - fitting > 1) {
         const qsizetype middle = fitting + (tooMany - fitting) / 2;
         (fits(ElideMiddle(text, middle)) ? fitting : tooMany) = middle;

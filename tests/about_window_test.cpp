@@ -292,6 +292,15 @@ TEST_F(ModalWindows, FocusComesBackToTheControlThatHadIt)
     }
     EXPECT_EQ(main_->Edit3->text(), QStringLiteral("2.89"));
     EXPECT_EQ(main_->Edit1->selectedText(), QString());
+
+    // And after an error box: Calculate pressed by Return keeps the focus.
+    main_->Edit1->setText(QStringLiteral("1"));
+    main_->Edit2->setText(QStringLiteral("x"));
+    main_->Button1->setFocus(Qt::TabFocusReason);
+    const auto boxes = testing::AnswerBoxesDuring([this] { QTest::keyClick(main_->Button1, Qt::Key_Return); });
+    ASSERT_EQ(boxes.size(), 1U);
+    WaitForTheMainWindowActive();
+    EXPECT_EQ(QApplication::focusWidget(), main_->Button1);
 }
 
 // These end the application's loop for good: each runs in its own process
