@@ -15,8 +15,9 @@
 namespace quadroots::solver {
 namespace {
 
-constexpr long double kWidening = 1.25L;  // the window's half-width over the roots' half-distance
-constexpr long double kMargin = 0.1L;     // of the y range, over each end
+constexpr long double kWidening = 1.25L;   // the window's half-width over the roots' half-distance
+constexpr long double kMargin = 0.1L;      // of the y range, over each end
+constexpr long double kMarkMargin = 0.2L;  // beyond the x-axis or the vertex at an end
 
 // The solver's texts are not wanted: only its numbers.
 class DiscardedTexts final : public TResultView {
@@ -119,10 +120,16 @@ void Describe(GraphView& view, const std::string& function, const std::string& i
     }
 }
 
-// An exact value for the label: "≈" before one that had to be rounded.
+// A value for the label, kept short: exact as a decimal or a fraction
+// ("-1/6") of up to kShortLabel characters, else to 15 digits, with "≈"
+// before one that had to be rounded.
+constexpr std::size_t kShortLabel = 16;
 std::string LabelText(const mpq_class& value)
 {
-    NumberText text = RationalText(value);
+    if (NumberText exact = RationalText(value); exact.exact && exact.text.size() <= kShortLabel) {
+        return std::move(exact.text);
+    }
+    NumberText text = RoundedRationalText(value);
     return text.exact ? std::move(text.text) : "≈" + text.text;
 }
 
@@ -174,14 +181,16 @@ void PlaceParabola(GraphView& view, double b, double c, const Solution& solution
     }
 }
 
-// The widest the window's x range grows to take in x = 0: twice its width.
+// The window's x range grows to take in x = 0 when 0 is at most its width
+// away, staying centred on h, so that a parabola still shows its symmetry:
+// x^2 - 3x + 2 gets -0.15 to 3.15.
 void TakeInZero(GraphView& view)
 {
     const long double width = view.xMax - view.xMin;
-    if (view.xMin > 0 && view.xMin <= width) {
-        view.xMin = -kMargin / 2 * view.xMax;
-    } else if (view.xMax < 0 && -view.xMax <= width) {
-        view.xMax = -kMargin / 2 * view.xMin;
+    if ((view.xMin > 0 && view.xMin <= width) || (view.xMax < 0 && -view.xMax <= width)) {
+        const long double half = (1 + kMargin) * std::fabs(view.h);
+        view.xMin = view.h - half;
+        view.xMax = view.h + half;
     }
 }
 
@@ -199,9 +208,10 @@ void ChooseYRange(GraphView& view)
         lo = -1;
         hi = 1;
     }
+    // Beyond the axis or the vertex at an end, room for their texts.
     const long double height = hi - lo;
-    view.yMin = lo - kMargin * height;
-    view.yMax = hi + kMargin * height;
+    view.yMin = lo - (lo == 0 || lo == view.k ? kMarkMargin : kMargin) * height;
+    view.yMax = hi + (hi == 0 || hi == view.k ? kMarkMargin : kMargin) * height;
 }
 
 // The root of two that the window cannot tell from 0, as a caption line.
@@ -213,7 +223,7 @@ std::string IndistinctRoot(const GraphView& view)
     const long double width = view.xMax - view.xMin;
     for (const GraphRoot& root : view.roots) {
         if (root.x != 0 && std::fabs(static_cast<long double>(root.x)) < kIndistinctPart * width) {
-            return "Корни слишком далеко друг от друга для одного масштаба: " + root.label + " здесь неотличим от 0";
+            return "Корни слишком далеки для одного масштаба: " + root.label + " здесь неотличим от 0";
         }
     }
     return {};

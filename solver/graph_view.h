@@ -21,9 +21,10 @@ namespace quadroots::solver {
 //   |h|, or 1 when that is 0;
 // - a line: centred on its root r, half-width 1.25 |r|, or 1.25 when r = 0;
 // - the identity and the contradiction: -2.5 to 2.5;
-// then widened to take in x = 0 when that at most doubles it, and the y
-// range is the curve's over it with y = 0 added (the roots lie on the
-// x-axis, and for D < 0 the gap to it is the point), 10 % over each end.
+// then widened about its centre to take in x = 0 when 0 is at most its
+// width away; the y range is the curve's over it with y = 0 added (the
+// roots lie on the x-axis, and for D < 0 the gap to it is the point), 20 %
+// more beyond the axis or the vertex at an end, 10 % beyond the curve's.
 struct GraphTick {
     long double value;
     std::string label;  // FormatNumber of the value; empty where it repeats
