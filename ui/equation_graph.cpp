@@ -27,10 +27,6 @@ constexpr qreal kGap = 3;        // between a mark and its text
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-// The pixel line a 1-pixel pen at `at` covers whole: its centre moved to
-// the middle of a device pixel row (at scale 2, of two rows).
-qreal Snapped(qreal at, qreal ratio) { return std::floor(at * ratio) / ratio + 0.5; }
-
 // Moves `box` inside `bounds` where it sticks out (a box larger than the
 // bounds keeps its top-left corner inside).
 QRectF KeptInside(QRectF box, const QRectF& bounds)
@@ -73,8 +69,7 @@ public:
           view_(view),
           palette_(palette),
           metrics_(font),
-          layout_(LayOutGraph(area, view, font)),
-          ratio_(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0)
+          layout_(LayOutGraph(area, view, font))
     {
         painter_.setFont(font);
     }
@@ -104,25 +99,27 @@ private:
     [[nodiscard]] const QRectF& Plot() const { return layout_.plot; }
     [[nodiscard]] QColor Text() const { return palette_.color(QPalette::Text); }
     [[nodiscard]] bool YAxisShown() const { return view_.xMin <= 0 && 0 <= view_.xMax; }
-    [[nodiscard]] qreal AxisY() const { return Snapped(At(0, 0).y(), ratio_); }
-    [[nodiscard]] qreal AxisX() const { return Snapped(At(0, 0).x(), ratio_); }
+    [[nodiscard]] qreal AxisY() const { return At(0, 0).y(); }
+    [[nodiscard]] qreal AxisX() const { return At(0, 0).x(); }
 
     void Line(QPointF from, QPointF to) { painter_.drawLine(from, to); }
 
     void Grid()
     {
-        // A tenth of the way from the background to the text: seen, not read.
+        // A sixth of the way from the background to the text: seen, not
+        // read. The grid and the axes are drawn without antialiasing, so
+        // each line covers whole device pixels, sharp at any scale.
         const QColor base = palette_.color(QPalette::Base);
         const QColor text = Text();
         painter_.setPen(QPen(QColor((base.red() * 5 + text.red()) / 6, (base.green() * 5 + text.green()) / 6,
                                     (base.blue() * 5 + text.blue()) / 6),
                              1));
         for (const solver::GraphTick& tick : view_.xTicks) {
-            const qreal x = Snapped(At(tick.value, 0).x(), ratio_);
+            const qreal x = At(tick.value, 0).x();
             Line({x, Plot().top()}, {x, Plot().bottom()});
         }
         for (const solver::GraphTick& tick : view_.yTicks) {
-            const qreal y = Snapped(At(0, tick.value).y(), ratio_);
+            const qreal y = At(0, tick.value).y();
             Line({Plot().left(), y}, {Plot().right(), y});
         }
     }
@@ -369,7 +366,6 @@ private:
     const QPalette& palette_;
     QFontMetrics metrics_;
     GraphLayout layout_;
-    qreal ratio_;
     std::vector<std::pair<QRectF, QString>> markTexts_;
     std::vector<QRectF> avoided_;  // the marks, their texts and the axes' names
 };

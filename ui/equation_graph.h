@@ -31,8 +31,8 @@ struct GraphLayout {
 // the grid and the axes with their ticks labelled, the curve, each root as
 // a dot on the x-axis with its value, the vertex as a square with its
 // coordinates. Colours from `palette` (the base, the text, the highlight
-// for the curve), text in `font`; lines fall on whole device pixels, so
-// they stay sharp at any integer scale. Never fails.
+// for the curve), text in `font`; the grid's and the axes' lines fall on
+// whole device pixels, so they stay sharp at any scale. Never fails.
 void PaintGraph(QPainter& painter, const QRect& area, const solver::GraphView& view, const QPalette& palette,
                 const QFont& font);
 
