@@ -27,6 +27,12 @@ constexpr qreal kGap = 3;        // between a mark and its text
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// A line of the caption as drawn: whole, to be wrapped, or cut to the width.
+QString CaptionLine(const QFontMetrics& metrics, const std::string& line, int width, bool cut)
+{
+    return cut ? metrics.elidedText(FromUtf8(line), Qt::ElideRight, width) : FromUtf8(line);
+}
+
 // Moves `box` inside `bounds` where it sticks out (a box larger than the
 // bounds keeps its top-left corner inside).
 QRectF KeptInside(QRectF box, const QRectF& bounds)
@@ -65,11 +71,7 @@ class GraphPainter {
 public:
     GraphPainter(QPainter& painter, const QRect& area, const GraphView& view, const QPalette& palette,
                  const QFont& font)
-        : painter_(painter),
-          view_(view),
-          palette_(palette),
-          metrics_(font),
-          layout_(LayOutGraph(area, view, font))
+        : painter_(painter), view_(view), palette_(palette), metrics_(font), layout_(LayOutGraph(area, view, font))
     {
         painter_.setFont(font);
     }
@@ -81,9 +83,10 @@ public:
         int top = layout_.caption.top();
         for (const std::string& line : view_.caption) {
             const QRect box(layout_.caption.left(), top, layout_.caption.width(), layout_.caption.bottom() - top);
-            const QRect used = painter_.boundingRect(box, Qt::TextWordWrap, FromUtf8(line));
-            painter_.drawText(box, Qt::TextWordWrap, FromUtf8(line));
-            top = used.bottom() + 1;
+            const QString text = CaptionLine(metrics_, line, layout_.caption.width(), layout_.captionCut);
+            const int flags = layout_.captionCut ? Qt::TextDontClip : Qt::TextWordWrap | Qt::TextDontClip;
+            top = painter_.boundingRect(box, flags, text).bottom() + 1;
+            painter_.drawText(box, flags, text);
         }
         painter_.setClipRect(layout_.plot);
         Grid();
@@ -376,13 +379,22 @@ GraphLayout LayOutGraph(const QRect& area, const GraphView& view, const QFont& f
 {
     const QFontMetrics metrics(font);
     const QRect inner = area.adjusted(kPadding, kPadding / 2, -kPadding, -kPadding);
-    int height = 0;
-    for (const std::string& line : view.caption) {
-        height += metrics.boundingRect(QRect(0, 0, inner.width(), 1 << 16), Qt::TextWordWrap, FromUtf8(line)).height();
-    }
-    const QRect caption(inner.left(), inner.top(), inner.width(), height);
-    return {caption, QRectF(QRect(inner.left(), caption.bottom() + 1 + kPadding, inner.width(),
-                                  std::max(0, inner.bottom() - caption.bottom() - kPadding)))};
+    const auto height = [&](bool cut) {
+        int sum = 0;
+        for (const std::string& line : view.caption) {
+            sum += metrics
+                       .boundingRect(QRect(0, 0, inner.width(), 1 << 16), cut ? 0 : Qt::TextWordWrap,
+                                     CaptionLine(metrics, line, inner.width(), cut))
+                       .height();
+        }
+        return sum;
+    };
+    const bool cut = height(false) > area.height() / 3;
+    const QRect caption(inner.left(), inner.top(), inner.width(), height(cut));
+    return {caption,
+            QRectF(QRect(inner.left(), caption.bottom() + 1 + kPadding, inner.width(),
+                         std::max(0, inner.bottom() - caption.bottom() - kPadding))),
+            cut};
 }
 
 QPointF PlotPoint(const QRectF& plot, const GraphView& view, long double x, long double y)
@@ -412,6 +424,7 @@ void EquationGraph::SetEquation(const std::optional<std::array<std::string, 3>>&
         view_ = solver::GraphOfEquation(a, b, c);
     }
     setAccessibleDescription(view_ ? FromUtf8(view_->description) : QString());
+    setToolTip(accessibleDescription());
     setVisible(view_.has_value());
     update();
 }

@@ -19,6 +19,9 @@ namespace quadroots::ui {
 struct GraphLayout {
     QRect caption;
     QRectF plot;
+    // The caption's lines wrapped would take more than a third of the
+    // height: each is cut to one line ("…"), whole in the tooltip.
+    bool captionCut = false;
 };
 
 // The layout of `view` in `area` with `font`. Never fails.
