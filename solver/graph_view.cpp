@@ -15,8 +15,14 @@
 namespace quadroots::solver {
 namespace {
 
-constexpr long double kWidening = 1.25L;   // the window's half-width over the roots' half-distance
-constexpr long double kMargin = 0.1L;      // of the y range, over each end
+constexpr long double kWidening = 1.25L;  // the window's half-width over the roots' half-distance
+constexpr long double kMargin = 0.1L;     // of the y range, over each end
+// The least half-width of the window over |h|, 2^-52, the spacing of
+// doubles near h: a narrower one would show nothing more (the roots are
+// doubles), and its ends and ticks would not be told apart. It is reached
+// only without real roots, by a curve whose vertex stands a hair above the
+// axis (x^2 - 2x + 1.000...0001 with 300 zeros).
+constexpr long double kLeastWidth = 0x1p-52L;
 constexpr long double kMarkMargin = 0.2L;  // beyond the x-axis or the vertex at an end
 
 // The solver's texts are not wanted: only its numbers.
@@ -45,8 +51,13 @@ std::vector<GraphTick> Ticks(long double lo, long double hi)
     const long double ratio = rough / power;
     const long double step = power * (ratio < 1.5L ? 1 : ratio < 3.5L ? 2 : ratio < 7.5L ? 5 : 10);
     std::vector<GraphTick> ticks;
-    for (long double k = std::ceil(lo / step); k <= std::floor(hi / step); ++k) {
-        GraphTick tick{k * step, TickText(k * step)};
+    // The window is never narrower than kLeastWidth of its place, so the
+    // multiples are below 2^56 and exact in a long double.
+    const long double first = std::ceil(lo / step);
+    const auto count = static_cast<int>(std::floor(hi / step) - first);
+    for (int i = 0; i <= count; ++i) {
+        const long double value = (first + i) * step;
+        GraphTick tick{value, TickText(value)};
         // A window narrower than the 15th digit shows one text many times:
         // it is written once.
         const auto same = [&](const GraphTick& other) { return other.label == tick.label; };
@@ -292,6 +303,7 @@ GraphView ChooseGraphView(const std::array<DecimalValue, 3>& exact, double a, do
     if (w == 0) {
         w = view.h != 0 ? std::fabs(view.h) : 1;
     }
+    w = std::max(w, kLeastWidth * std::fabs(view.h));
     view.xMin = view.h - kWidening * w;
     view.xMax = view.h + kWidening * w;
     TakeInZero(view);

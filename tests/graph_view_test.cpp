@@ -26,6 +26,7 @@ struct ViewRow {
     std::string described;             // a piece of the description
     bool zeroInside = true;            // x = 0 within the window
     int yLabels = 3;                   // at least, beyond the double range fewer
+    int xLabels = 3;                   // at least, where 15 digits cannot tell the ticks apart fewer
 };
 
 std::ostream& operator<<(std::ostream& out, const ViewRow& row) { return out << row.name; }
@@ -39,6 +40,7 @@ struct NoPictureRow {
 
 std::ostream& operator<<(std::ostream& out, const NoPictureRow& row) { return out << row.name; }
 
+const std::string kOneAndAHair = "1," + std::string(299, '0') + "1";
 const std::string kFarApart = "Корни слишком далеки для одного масштаба: ";
 
 const ViewRow kRows[] = {
@@ -211,6 +213,20 @@ const ViewRow kRows[] = {
      "вершина (5E299; ≈-2,5E599).",
      true,
      1},
+    // D < 0 by a hair: the window as narrow as doubles near 1 allow, every
+    // tick within the 15 digits of "1".
+    {"vertex_a_hair_above_the_axis",
+     "1",
+     "-2",
+     kOneAndAHair.c_str(),
+     GraphCurve::kParabola,
+     {},
+     "(1; 1E-300)",
+     {"y = x² − 2x + 1"},
+     "действительных корней нет",
+     false,
+     1,
+     1},
 };
 
 class View : public ::testing::TestWithParam<ViewRow> {
@@ -290,7 +306,7 @@ TEST_P(View, Row)
         }
         EXPECT_GT(hi - lo, 0.45);
     }
-    ExpectTicks(view.xTicks, view.xMin, view.xMax, 3, "x");
+    ExpectTicks(view.xTicks, view.xMin, view.xMax, row.xLabels, "x");
     ExpectTicks(view.yTicks, view.yMin, view.yMax, row.yLabels, "y");
 }
 
