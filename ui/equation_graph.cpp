@@ -298,14 +298,16 @@ private:
                 taken.push_back(box);
             }
         }
-        const qreal x = YAxisShown() ? AxisX() + kGap : Plot().left();
+        // Beside the y-axis on the side with more room, or at the left edge.
+        const bool leftOfAxis = YAxisShown() && AxisX() > Plot().center().x();
+        const qreal x = !YAxisShown() ? Plot().left() : leftOfAxis ? AxisX() - kGap : AxisX() + kGap;
+        const Qt::Alignment side = (leftOfAxis ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         for (const solver::GraphTick& tick : view_.yTicks) {
             if (tick.label.empty() || tick.value == 0) {
                 continue;
             }
             const QString text = FromUtf8(tick.label);
-            const QRectF box = KeptInside(
-                TextBox(metrics_, text, {x, At(0, tick.value).y()}, Qt::AlignLeft | Qt::AlignVCenter), Plot());
+            const QRectF box = KeptInside(TextBox(metrics_, text, {x, At(0, tick.value).y()}, side), Plot());
             if (Free(box, taken)) {
                 DrawText(box, text);
                 taken.push_back(box);
