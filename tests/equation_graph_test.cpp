@@ -225,7 +225,7 @@ TEST(EquationGraph, AxisFallsOnWholePixels)
     }
 }
 
-class Widget : public ::testing::Test {
+class EquationGraphWidget : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -238,7 +238,7 @@ protected:
     EquationGraph graph_{&window_};
 };
 
-TEST_F(Widget, DrawsInTheColoursOfADarkPalette)
+TEST_F(EquationGraphWidget, DrawsInTheColoursOfADarkPalette)
 {
     QPalette dark;
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
@@ -268,7 +268,7 @@ TEST_F(Widget, DrawsInTheColoursOfADarkPalette)
               QColor(230, 230, 230));
 }
 
-TEST_F(Widget, ContextMenuCopiesThePicture)
+TEST_F(EquationGraphWidget, ContextMenuCopiesThePicture)
 {
     QApplication::clipboard()->clear();
     const std::unique_ptr<QMenu> menu = graph_.CreateContextMenu();
@@ -291,7 +291,7 @@ TEST_F(Widget, ContextMenuCopiesThePicture)
     EXPECT_GT(drawn, 1000);
 }
 
-TEST_F(Widget, ScreenReaderReadsTheRootsAndTheVertex)
+TEST_F(EquationGraphWidget, ScreenReaderReadsTheRootsAndTheVertex)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&graph_);
     ASSERT_NE(accessible, nullptr);
@@ -303,7 +303,7 @@ TEST_F(Widget, ScreenReaderReadsTheRootsAndTheVertex)
     EXPECT_EQ(accessible->text(QAccessible::Description), QString());
 }
 
-TEST_F(Widget, HiddenWithoutAnEquationAPromptOrAFailure)
+TEST_F(EquationGraphWidget, HiddenWithoutAnEquationAPromptOrAFailure)
 {
     window_.show();
     EXPECT_TRUE(graph_.isVisible());
