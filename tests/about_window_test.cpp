@@ -199,6 +199,9 @@ void OpenAndRunWhileUp(const ModalRow& row, const std::function<void()>& whileUp
     QTimer::singleShot(30, row.form, [&] {
         ran = true;
         EXPECT_TRUE(row.form->IsShownModally()) << row.name;
+        // Keys reach the window's shortcuts (Esc) only once it is active,
+        // which a loaded X server may take longer than the timer to do.
+        static_cast<void>(QTest::qWaitForWindowActive(row.form, 2000));
         whileUp();
     });
     row.open();
