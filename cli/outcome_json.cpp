@@ -110,17 +110,20 @@ private:
 
 }  // namespace
 
-void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
-                                   StoredResultView& view)
+OutcomeWriter::Solved OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b,
+                                                    std::string_view c, StoredResultView& view)
 {
-    std::optional<solver::Solution> solution;
+    // Initialised, never assigned, inside the try: the compiler may build a
+    // trivially copyable result in the place it is assigned to, so a failure
+    // part way would leave that place written.
     try {
-        solution = solver::SolveEquation(a, b, c, view);
+        Solved solved{solver::SolveEquation(a, b, c, view), false};
+        Append(out, view, solved.solution, nullptr);
+        return solved;
     } catch (const solver::Exception& failure) {
         Append(out, view, std::nullopt, &failure);
-        return;
+        return {std::nullopt, true};
     }
-    Append(out, view, solution, nullptr);
 }
 
 bool OutcomeWriter::IsPlain(const std::string& text)

@@ -79,7 +79,7 @@ TEST_F(HelpWindow, F1ShowsTheSolutionModallyAndEscHidesIt)
     EXPECT_TRUE(mainDisabled);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Решение\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nD = 11.56 − 11.56 = 0\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\nx = 1.7\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nx = −b/(2a) = 3.4/2 = 1.7\nОтвет: 1.7.\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nКак вводить\n"))) << text.toStdString();
     EXPECT_EQ(help_->ModalResult(), ModalForm::kModalResultCancel);
     EXPECT_FALSE(help_->isVisible());
@@ -154,7 +154,7 @@ TEST_F(HelpWindow, TextIsReadOnlyAndCopiesByKeyboardAndContextMenu)
     });
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(byKeys.startsWith(QStringLiteral("Решение\n"))) << byKeys.toStdString();
-    EXPECT_TRUE(byKeys.contains(QStringLiteral("\nx₁ = 2\nx₂ = 1\n"))) << byKeys.toStdString();
+    EXPECT_TRUE(byKeys.contains(QStringLiteral("\nx₁ = (3 + 1)/2 = 2\nx₂ = (3 − 1)/2 = 1\n"))) << byKeys.toStdString();
     EXPECT_EQ(byMenu, byKeys);
 }
 
@@ -168,9 +168,9 @@ TEST_F(HelpWindow, CommaLocaleNamesItsSeparator)
         help_->Button1->click();
     });
     EXPECT_TRUE(text.contains(QStringLiteral("\nD = 11,56 − 11,56 = 0\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Дробная часть отделяется знаком «,», и только им: -3,4, 0,5, ,5.")))
+    EXPECT_TRUE(text.contains(QStringLiteral("Дробная часть отделяется знаком «,», и только им: -3,4; 0,5; ,5.")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("1,5e3 = 1500"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1,5e3 = 1500; 2E-4 = 0,0002"))) << text.toStdString();
 }
 
 TEST_F(HelpWindow, LocaleChangeWhileUpWritesTheTextAgain)
@@ -186,8 +186,8 @@ TEST_F(HelpWindow, LocaleChangeWhileUpWritesTheTextAgain)
         after = HelpText();
         help_->Button1->click();
     });
-    EXPECT_TRUE(before.contains(QStringLiteral("\nx₂ = -0.5\n"))) << before.toStdString();
-    EXPECT_TRUE(after.contains(QStringLiteral("\nx₂ = -0,5\n"))) << after.toStdString();
+    EXPECT_TRUE(before.contains(QStringLiteral("\nx₂ = (1 − 3)/4 = −0.5\n"))) << before.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("\nx₂ = (1 − 3)/4 = −0,5\n"))) << after.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("знаком «,»"))) << after.toStdString();
 }
 

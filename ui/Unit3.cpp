@@ -30,9 +30,9 @@ QStringList Guide()
     return {
         QStringLiteral("Коэффициенты уравнения ax² + bx + c = 0 вводятся в поля a, b и c."),
         QStringLiteral("Число пишется цифрами, перед ним может стоять знак + или -. Дробная часть отделяется "
-                       "знаком «{,}», и только им: -3{,}4, 0{,}5, {,}5. Разделитель берётся из настроек языка и "
+                       "знаком «{,}», и только им: -3{,}4; 0{,}5; {,}5. Разделитель берётся из настроек языка и "
                        "региона."),
-        QStringLiteral("Можно добавить порядок: букву e или E и целое число со знаком или без: 1{,}5e3 = 1500, "
+        QStringLiteral("Можно добавить порядок: букву e или E и целое число со знаком или без: 1{,}5e3 = 1500; "
                        "2E-4 = 0{,}0002."),
         QStringLiteral("Пробелы допускаются только до и после числа. Всё прочее (пробел внутри числа, другой "
                        "разделитель, разделитель тысяч, буквы) вызывает сообщение %1: текст не число.")
@@ -48,6 +48,8 @@ QStringList Guide()
             .arg(quoted(t::kLinear), quoted(t::kNoEquationAandBZero), quoted(t::kNoEquation)),
         QStringLiteral("Корни показываются с 15 значащими цифрами; очень большие и очень малые — в виде 1{,}5E300, "
                        "то есть 1{,}5·10³⁰⁰."),
+        QStringLiteral("В «Решении» знак ≈ стоит перед точным значением, округлённым до 15 значащих цифр; окно "
+                       "округляет число double, ближайшее к корню, поэтому изредка их последние цифры различаются."),
         QStringLiteral("Клавиша Tab переводит фокус: a → c → «Вычислить» → b → «Выход» → «Об авторе»; Enter или "
                        "пробел нажимает кнопку с фокусом."),
         QStringLiteral("F1 открывает это окно, Esc или «Ок» закрывает его. Текст можно выделить и скопировать: "
@@ -123,7 +125,7 @@ void TForm3::WriteText()
     } else {
         const auto& [a, b, c] = *equation_;
         for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c).steps) {
-            line(FromUtf8(step.text), step.kind == solver::StepKind::kAnswer ? bold : plain);
+            line(FromUtf8(step.text), step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
         }
     }
     line(QString(), plain);
