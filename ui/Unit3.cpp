@@ -1,10 +1,18 @@
 #include "ui/Unit3.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "app/handler_guard.h"
@@ -18,6 +26,12 @@
 
 namespace quadroots::ui {
 namespace {
+
+// Layout margins and spacing, and the guide's lines the opening size shows
+// below the solution.
+constexpr int kSpacing = 8;
+constexpr int kGuideLines = 3;
+const QString kGuideHeading = QStringLiteral("Как вводить");
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -74,10 +88,13 @@ TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);
+    Content = new QHBoxLayout;
+    Content->setSpacing(kSpacing);
+    Content->addWidget(Memo1, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(8);
-    layout->addWidget(Memo1);
+    layout->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
+    layout->setSpacing(kSpacing);
+    layout->addLayout(Content, 1);
     layout->addLayout(buttons);
     Memo1->setFocus(Qt::OtherFocusReason);
 
@@ -86,7 +103,11 @@ TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка
     connect(escape, &QShortcut::activated, this, app::Guarded([this] { Button1Click(); }));
 }
 
-void TForm3::SetEquation(std::optional<EquationTexts> texts) { equation_ = std::move(texts); }
+void TForm3::SetEquation(std::optional<EquationTexts> texts)
+{
+    equation_ = std::move(texts);
+    PlaceBesideOwner();
+}
 
 void TForm3::Button1Click() { SetModalResult(kModalResultCancel); }
 
@@ -96,6 +117,94 @@ void TForm3::showEvent(QShowEvent* event)
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->verticalScrollBar()->setValue(0);
     ModalForm::showEvent(event);
+}
+
+void TForm3::PlaceBesideOwner()
+{
+    const QWidget* owner = parentWidget();
+    if (placed_ || owner == nullptr) {
+        return;
+    }
+    placed_ = true;
+    WriteText();
+    const QSize frame = owner->frameGeometry().size() - owner->size();  // the same decoration
+    const QRect outer =
+        OpeningGeometry(owner->frameGeometry(), SolutionSize() + frame, owner->screen()->availableGeometry());
+    const qreal ratio = owner->screen()->devicePixelRatio();
+    SetOuterGeometry({(QPointF(outer.topLeft()) * ratio).toPoint(), outer.size()});
+}
+
+QSize TForm3::SolutionSize() const
+{
+    // Each line of the solution at its natural width in its own font, the
+    // heading of the guide ending it; measured by the fonts, for the text's
+    // own layout follows the window's width.
+    const QTextDocument* document = Memo1->document();
+    const QFont base = document->defaultFont();
+    qreal width = 0;
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid() && block.text() != kGuideHeading;
+         block = block.next(), ++lines) {
+        qreal line = 0;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QFont font = fragment.fragment().charFormat().font().resolve(base);
+            line += QFontMetricsF(font).horizontalAdvance(fragment.fragment().text());
+        }
+        width = std::max(width, line);
+    }
+    const qreal lineHeight = QFontMetricsF(base).lineSpacing();
+    const qreal height = (lines + 1 + kGuideLines) * lineHeight + 2 * document->documentMargin();
+    width += 2 * document->documentMargin();
+    // The text's frame and a scroll bar, for the guide scrolls; the margins,
+    // the button's row.
+    const int frame = 2 * Memo1->frameWidth();
+    const int scrollBar = Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1);
+    const int textWidth = static_cast<int>(std::ceil(width)) + frame + scrollBar + 2 * kSpacing;
+    return {std::max(textWidth, Button1->width() + 2 * kSpacing),
+            static_cast<int>(std::ceil(height)) + frame + Button1->height() + 3 * kSpacing};
+}
+
+QRect OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available)
+{
+    constexpr int kGap = 8;
+    // The room on each side, and where the window stands there.
+    struct Side {
+        QRect room;
+        bool horizontal;  // beside (left, right) rather than above or below
+    };
+    const std::array<Side, 4> sides{{
+        {QRect(QPoint(owner.right() + 1 + kGap, available.top()), available.bottomRight()), true},
+        {QRect(QPoint(available.left(), owner.bottom() + 1 + kGap), available.bottomRight()), false},
+        {QRect(available.topLeft(), QPoint(owner.left() - 1 - kGap, available.bottom())), true},
+        {QRect(available.topLeft(), QPoint(available.right(), owner.top() - 1 - kGap)), false},
+    }};
+    const auto fits = [&](const Side& side) {
+        return side.room.width() >= wanted.width() && side.room.height() >= wanted.height();
+    };
+    const auto* chosen = std::find_if(sides.begin(), sides.end(), fits);
+    if (chosen == sides.end()) {
+        chosen = std::max_element(sides.begin(), sides.end(), [&](const Side& one, const Side& other) {
+            const QSize a = one.room.size().boundedTo(wanted);
+            const QSize b = other.room.size().boundedTo(wanted);
+            return qint64{a.width()} * a.height() < qint64{b.width()} * b.height();
+        });
+    }
+    const QRect& room = chosen->room;
+    const QSize size = wanted.boundedTo(room.size().expandedTo({0, 0}));
+    // Along the owner: its top (beside) or its left (above, below), moved
+    // back onto the screen where the window would run off it.
+    const auto along = [](int start, int length, int low, int high) {
+        return std::max(low, std::min(start, high - length + 1));
+    };
+    QPoint place;
+    if (chosen->horizontal) {
+        const int x = chosen == sides.begin() ? room.left() : room.right() - size.width() + 1;
+        place = {x, along(owner.top(), size.height(), room.top(), room.bottom())};
+    } else {
+        const int y = chosen == sides.begin() + 1 ? room.top() : room.bottom() - size.height() + 1;
+        place = {along(owner.left(), size.width(), room.left(), room.right()), y};
+    }
+    return {place, size};
 }
 
 void TForm3::WriteText()
@@ -129,7 +238,7 @@ void TForm3::WriteText()
         }
     }
     line(QString(), plain);
-    line(QStringLiteral("Как вводить"), bold);
+    line(kGuideHeading, bold);
     const QString separator = FromUtf8(solver::DecimalSeparator());
     for (QString& text : Guide()) {
         line(text.replace(QStringLiteral("{,}"), separator), plain, paragraph);

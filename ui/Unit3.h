@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHBoxLayout>
 #include <QTextEdit>
 #include <array>
 #include <optional>
@@ -16,7 +17,10 @@ namespace quadroots::ui {
 // coefficient, with the current decimal separator, and what the window's
 // texts mean), and "Ок". Sizeable, created hidden after the About window,
 // shown modally by TForm1::Button4Click (F1); Esc, "Ок" and the close box
-// hide it, and it keeps the position and size the user last gave it.
+// hide it. At its first showing it stands beside its owner, the main
+// window (OpeningGeometry), large enough for the whole solution where the
+// screen allows; after that it keeps the position and size the user last
+// gave it.
 class TForm3 final : public app::ModalForm {
     Q_OBJECT
 public:
@@ -27,8 +31,12 @@ public:
     explicit TForm3(QWidget* owner = nullptr);
 
     // The equation whose solution the text shows from its next writing on;
-    // none before the first calculation. Never fails.
+    // none before the first calculation. Before the first showing it also
+    // places the window (PlaceBesideOwner). Never fails.
     void SetEquation(std::optional<EquationTexts> texts);
+    // Once: the window's outer frame beside its owner's, by OpeningGeometry,
+    // of the size that shows the current solution (SolutionSize). Never fails.
+    void PlaceBesideOwner();
     // Writes the whole text anew with the current separator: on each
     // showing, and when the separator changes while the window is up. The
     // solution is worked out here, never at Calculate. Never fails
@@ -40,12 +48,28 @@ public:
 
     QTextEdit* Memo1;             // the help text
     EnterPressedButton* Button1;  // "Ок": closes the window
+    // The row of the window's content, the text first: room for more beside it.
+    QHBoxLayout* Content;
+
+    // The client size that shows the text's "Решение" part whole, without
+    // wrapping or scrolling, and the first lines of the guide below it.
+    // Never fails.
+    [[nodiscard]] QSize SolutionSize() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     std::optional<EquationTexts> equation_;
+    bool placed_ = false;  // the first showing placed it; the user's geometry stands since
 };
+
+// Where a window of outer size `wanted` opens beside `owner` (both outer
+// frames, logical pixels) within the screen's `available` area: to the
+// right of the owner where it fits, else below, else to the left, else
+// above, a small gap apart; where it fits nowhere, on the side with the most
+// room, cut to that room, so that it still covers none of the owner. Its
+// other coordinate follows the owner's, kept on the screen. Never fails.
+[[nodiscard]] QRect OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available);
 
 }  // namespace quadroots::ui
