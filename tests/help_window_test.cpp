@@ -3,7 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractTextDocumentLayout>
 #include <QMenu>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -190,6 +195,85 @@ TEST_F(HelpWindow, LocaleChangeWhileUpWritesTheTextAgain)
     EXPECT_TRUE(after.contains(QStringLiteral("\nx₂ = (1 − 3)/4 = −0,5\n"))) << after.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("знаком «,»"))) << after.toStdString();
 }
+
+// Opened the first time, the window stands beside the main window, covers
+// none of it, stays on its screen and shows the whole solution, unwrapped,
+// above the guide.
+TEST_F(HelpWindow, FirstOpensBesideTheMainWindowShowingTheWholeSolution)
+{
+    Calculate(QStringLiteral("0.3"), QStringLiteral("-0.71"), QStringLiteral("0.123"));
+    QRect helpFrame;
+    QRect mainFrame;
+    QRect screen;
+    int unwrapped = 0;
+    int lines = 0;
+    qreal guideTop = 0;
+    int viewport = 0;
+    PressF1With([&] {
+        helpFrame = help_->frameGeometry();
+        mainFrame = main_->frameGeometry();
+        screen = main_->screen()->availableGeometry();
+        const QTextDocument* document = help_->Memo1->document();
+        QTextBlock block = document->begin();
+        for (; block.isValid() && block.text() != QStringLiteral("Как вводить"); block = block.next(), ++lines) {
+            unwrapped += block.layout()->lineCount() == 1 ? 1 : 0;
+        }
+        guideTop = document->documentLayout()->blockBoundingRect(block).top();
+        viewport = help_->Memo1->viewport()->height();
+        help_->Button1->click();
+    });
+    EXPECT_FALSE(helpFrame.intersects(mainFrame)) << "help " << helpFrame.x() << "," << helpFrame.y() << " "
+                                                  << helpFrame.width() << "x" << helpFrame.height();
+    EXPECT_TRUE(screen.contains(helpFrame));
+    EXPECT_GT(lines, 10);
+    EXPECT_EQ(unwrapped, lines);
+    EXPECT_LE(guideTop, viewport);
+}
+
+// Where the first opening goes, a screen of 1000 x 800 and a main window
+// of 300 x 200 at different places.
+struct OpeningRow {
+    const char* name;
+    QRect owner;
+    QSize wanted;
+    QRect expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const OpeningRow& row) { return out << row.name; }
+
+class Opening : public ::testing::TestWithParam<OpeningRow> {};
+
+TEST_P(Opening, Row)
+{
+    const OpeningRow& row = GetParam();
+    const QRect screen(0, 0, 1000, 800);
+    const QRect got = OpeningGeometry(row.owner, row.wanted, screen);
+    EXPECT_EQ(got, row.expected) << got.x() << "," << got.y() << " " << got.width() << "x" << got.height();
+    EXPECT_FALSE(got.intersects(row.owner));
+    EXPECT_TRUE(screen.contains(got));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Opening,
+    ::testing::Values(OpeningRow{"right_where_there_is_room", {100, 100, 300, 200}, {400, 300}, {408, 100, 400, 300}},
+                      OpeningRow{"right_moved_up_to_stay_on_screen",
+                                 {100, 600, 300, 200},
+                                 {400, 300},
+                                 {408, 500, 400, 300}},
+                      OpeningRow{"below_when_the_right_is_narrow", {500, 100, 300, 200}, {400, 300}, {500, 308, 400, 300}},
+                      OpeningRow{"below_moved_left_to_stay_on_screen",
+                                 {700, 100, 300, 200},
+                                 {400, 300},
+                                 {600, 308, 400, 300}},
+                      OpeningRow{"left_when_right_and_below_lack_room",
+                                 {500, 500, 300, 200},
+                                 {400, 300},
+                                 {92, 500, 400, 300}},
+                      OpeningRow{"too_large_anywhere_cut_to_the_largest_room",
+                                 {300, 300, 300, 200},
+                                 {900, 900},
+                                 {608, 0, 392, 800}}),
+    [](const ::testing::TestParamInfo<OpeningRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace quadroots::ui
