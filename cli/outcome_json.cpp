@@ -113,9 +113,7 @@ private:
 OutcomeWriter::Solved OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b,
                                                     std::string_view c, StoredResultView& view)
 {
-    // Initialised, never assigned, inside the try: the compiler may build a
-    // trivially copyable result in the place it is assigned to, so a failure
-    // part way would leave that place written.
+    // Made inside the try, never assigned there (see WorkOutSolution).
     try {
         Solved solved{solver::SolveEquation(a, b, c, view), false};
         Append(out, view, solved.solution, nullptr);

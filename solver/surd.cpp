@@ -25,7 +25,10 @@ constexpr std::size_t kDigitsKept = 18;
 
 }  // namespace
 
-bool ReducedSurd::Short() const { return DigitCount(p) + DigitCount(q) + DigitCount(m) + DigitCount(r) <= kExactDigits; }
+bool ReducedSurd::Short() const
+{
+    return DigitCount(p) + DigitCount(q) + DigitCount(m) + DigitCount(r) <= kExactDigits;
+}
 
 ReducedSurd Reduce(const mpz_class& p, const mpz_class& q, const mpz_class& m, const mpz_class& r)
 {
@@ -51,8 +54,7 @@ std::string SurdText(const mpz_class& p, std::string_view op, const mpz_class& q
     return r == 1 ? body : "(" + body + ")" + denominator;
 }
 
-std::string RoundedSurdText(const mpz_class& p, int sign, const mpz_class& q, const mpz_class& m,
-                            const mpz_class& r)
+std::string RoundedSurdText(const mpz_class& p, int sign, const mpz_class& q, const mpz_class& m, const mpz_class& r)
 {
     // With r > 0 and X = x 10^n = (P + s√T)/r, P = p 10^n, T = q²m 10^(2n):
     // for T a square, X is rational; otherwise, with t = floor(√T), √T lies

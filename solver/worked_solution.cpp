@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "solver/decimal_value.h"
 #include "solver/exact_number_text.h"
@@ -399,8 +400,8 @@ private:
         std::string list;
         for (const Coefficient* coefficient : {&a_, &b_, &c_}) {
             list += list.empty() ? "" : "; ";
-            list += std::string(coefficient->name) + (coefficient->typed.exact ? " = " : " ≈ ") +
-                    Math(coefficient->typed);
+            list +=
+                std::string(coefficient->name) + (coefficient->typed.exact ? " = " : " ≈ ") + Math(coefficient->typed);
             // How a text was read, when it was typed otherwise ("+3", "1e3").
             std::string_view typed = coefficient->text;
             typed.remove_prefix(std::min(typed.find_first_not_of(' '), typed.size()));
@@ -475,16 +476,15 @@ private:
         const NumberText sum = RationalText(*x1.rational + *x2.rational);
         const NumberText product = RationalText(*x1.rational * *x2.rational);
         if (sum.exact && product.exact) {
-            Add(StepKind::kWorking, "Проверка: x₁ + x₂ = " + Math(sum) + " = −b/a; x₁ · x₂ = " + Math(product) +
-                                        " = c/a.");
+            Add(StepKind::kWorking,
+                "Проверка: x₁ + x₂ = " + Math(sum) + " = −b/a; x₁ · x₂ = " + Math(product) + " = c/a.");
         }
     }
 
     // Two roots, each on its line, the check and the answer; or, when
     // SolveEquation failed, the root beyond the double range: the larger
     // in magnitude, x₁ where −b and +√D add up.
-    void WriteTwoRoots(const std::string& x1PutIn, const RootValue& x1, const std::string& x2PutIn,
-                       const RootValue& x2)
+    void WriteTwoRoots(const std::string& x1PutIn, const RootValue& x1, const std::string& x2PutIn, const RootValue& x2)
     {
         if (failed_) {
             const bool first = b_.integer <= 0;
@@ -526,7 +526,7 @@ private:
         const NumberText t = RationalText(mpq_class(-c_.integer, a_.integer));
         Chain working("b = 0: неполное уравнение ax² + c = 0, x² = −c/a");
         working.Equals(PutIn(-c_.integer, a_.integer)).Is(t);
-        Add(StepKind::kWorking, working.Text());
+        Add(StepKind::kWorking, working.Text() + ".");
         const mpz_class d = -4 * a_.integer * c_.integer;
         if (RootCount(d) == 0) {
             Add(StepKind::kAnswer, Chain("x²").Is(t).Text() +
@@ -665,8 +665,7 @@ private:
             root->m == 1 ? root->k.get_str() : (root->k == 1 ? "" : root->k.get_str()) + "√" + root->m.get_str();
         const std::string kSquared = mpz_class(k * k).get_str();
         const std::string acText = mpz_class(abs(ac)).get_str();
-        const std::string difference =
-            kSquared + (ac < 0 ? " + " : " " + std::string(kMinus) + " ") + acText;
+        const std::string difference = kSquared + (ac < 0 ? " + " : " " + std::string(kMinus) + " ") + acText;
         Chain roots("x₁,₂ = (−k ± √D₁)/a");
         const std::string body = Math(mpz_class(-k).get_str()) + " ± " + rootText;
         roots.Equals(Fraction(a == 1 ? body : "(" + body + ")", Math(a.get_str())));
@@ -709,14 +708,14 @@ private:
             exact = ComplexText(*re.exact, *im.exact);
             line.Equals(*exact);
         }
-        Add(StepKind::kComplex, line.Text());
+        Add(StepKind::kComplex, line.Text() + ".");
         if (solved_ && !solved_->complex) {
             Add(StepKind::kComplex,
                 "Часть комплексного корня по модулю больше наибольшего числа double (" + LargestDouble() + ").");
             return;
         }
-        const std::string rounded = ComplexText(re.NeedsRounded() ? re.rounded : *re.exact,
-                                                im.NeedsRounded() ? im.rounded : *im.exact);
+        const std::string rounded =
+            ComplexText(re.NeedsRounded() ? re.rounded : *re.exact, im.NeedsRounded() ? im.rounded : *im.exact);
         if (rounded != exact) {
             Add(StepKind::kComplex, "x₁,₂ ≈ " + rounded);
         }
@@ -742,14 +741,18 @@ WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, s
 
 WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, std::string_view cText)
 {
-    DiscardedView view;
-    // Initialised, never assigned, inside the try (see OutcomeWriter).
-    try {
-        const std::optional<Solution> solution = SolveEquation(aText, bText, cText, view);
-        return WorkOutSolution(aText, bText, cText, solution, false);
-    } catch (const Exception&) {
-        return WorkOutSolution(aText, bText, cText, std::nullopt, true);
-    }
+    // Made inside the try, never assigned there: the compiler may build a
+    // trivially copyable result in the place it is assigned to, so a failure
+    // part way would leave that place written.
+    const auto [solution, failed] = [&]() -> std::pair<std::optional<Solution>, bool> {
+        DiscardedView view;
+        try {
+            return {SolveEquation(aText, bText, cText, view), false};
+        } catch (const Exception&) {
+            return {std::nullopt, true};
+        }
+    }();
+    return WorkOutSolution(aText, bText, cText, solution, failed);
 }
 
 std::string_view StepKindName(StepKind kind) noexcept

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractTextDocumentLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -222,8 +222,8 @@ TEST_F(HelpWindow, FirstOpensBesideTheMainWindowShowingTheWholeSolution)
         viewport = help_->Memo1->viewport()->height();
         help_->Button1->click();
     });
-    EXPECT_FALSE(helpFrame.intersects(mainFrame)) << "help " << helpFrame.x() << "," << helpFrame.y() << " "
-                                                  << helpFrame.width() << "x" << helpFrame.height();
+    EXPECT_FALSE(helpFrame.intersects(mainFrame))
+        << "help " << helpFrame.x() << "," << helpFrame.y() << " " << helpFrame.width() << "x" << helpFrame.height();
     EXPECT_TRUE(screen.contains(helpFrame));
     EXPECT_GT(lines, 10);
     EXPECT_EQ(unwrapped, lines);
@@ -255,24 +255,13 @@ TEST_P(Opening, Row)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Opening,
-    ::testing::Values(OpeningRow{"right_where_there_is_room", {100, 100, 300, 200}, {400, 300}, {408, 100, 400, 300}},
-                      OpeningRow{"right_moved_up_to_stay_on_screen",
-                                 {100, 600, 300, 200},
-                                 {400, 300},
-                                 {408, 500, 400, 300}},
-                      OpeningRow{"below_when_the_right_is_narrow", {500, 100, 300, 200}, {400, 300}, {500, 308, 400, 300}},
-                      OpeningRow{"below_moved_left_to_stay_on_screen",
-                                 {700, 100, 300, 200},
-                                 {400, 300},
-                                 {600, 308, 400, 300}},
-                      OpeningRow{"left_when_right_and_below_lack_room",
-                                 {500, 500, 300, 200},
-                                 {400, 300},
-                                 {92, 500, 400, 300}},
-                      OpeningRow{"too_large_anywhere_cut_to_the_largest_room",
-                                 {300, 300, 300, 200},
-                                 {900, 900},
-                                 {608, 0, 392, 800}}),
+    ::testing::Values(
+        OpeningRow{"right_where_there_is_room", {100, 100, 300, 200}, {400, 300}, {408, 100, 400, 300}},
+        OpeningRow{"right_moved_up_to_stay_on_screen", {100, 600, 300, 200}, {400, 300}, {408, 500, 400, 300}},
+        OpeningRow{"below_when_the_right_is_narrow", {500, 100, 300, 200}, {400, 300}, {500, 308, 400, 300}},
+        OpeningRow{"below_moved_left_to_stay_on_screen", {700, 100, 300, 200}, {400, 300}, {600, 308, 400, 300}},
+        OpeningRow{"left_when_right_and_below_lack_room", {500, 500, 300, 200}, {400, 300}, {92, 500, 400, 300}},
+        OpeningRow{"too_large_anywhere_cut_to_the_largest_room", {300, 300, 300, 200}, {900, 900}, {608, 0, 392, 800}}),
     [](const ::testing::TestParamInfo<OpeningRow>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -391,6 +391,9 @@ public:
         }
         std::string shown = line.substr(approx + std::string(" ≈ ").size());
         shown = shown.substr(0, shown.find(' '));
+        if (shown.ends_with('.')) {
+            shown.pop_back();  // the sentence's
+        }
         Expect(*quantity, shown, line);
     }
 
@@ -593,9 +596,9 @@ private:
 // A coefficient: a piece people type, or a random decimal.
 std::string RandomCoefficient(std::mt19937_64& random)
 {
-    static const std::vector<std::string> pieces = {"0",     "1",      "-1",   "2",     "-3.4", "2.89",  "0.1",
+    static const std::vector<std::string> pieces = {"0",      "1",     "-1",    "2",     "-3.4",   "2.89",  "0.1",
                                                     "1e-400", "7",     "-12.5", "1e200", "3e-200", "1e300", "0.25",
-                                                    "-0",    "1e-20",  "6",    "-9",    "0.3",  "-0.71", "0.123"};
+                                                    "-0",     "1e-20", "6",     "-9",    "0.3",    "-0.71", "0.123"};
     if (random() % 3 == 0) {
         return pieces[random() % pieces.size()];
     }

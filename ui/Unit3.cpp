@@ -4,11 +4,11 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
-#include <QTextDocument>
-#include <QShortcut>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -234,7 +234,8 @@ void TForm3::WriteText()
     } else {
         const auto& [a, b, c] = *equation_;
         for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c).steps) {
-            line(FromUtf8(step.text), step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
+            line(FromUtf8(step.text),
+                 step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
         }
     }
     line(QString(), plain);
