@@ -64,6 +64,26 @@ protected:
 
     [[nodiscard]] QString HelpText() const { return help_->Memo1->toPlainText(); }
 
+    // Every line of the solution on one line of the text, and all of them
+    // above the bottom of the text's view.
+    [[nodiscard]] ::testing::AssertionResult ShowsWholeSolution() const
+    {
+        const QTextDocument* document = help_->Memo1->document();
+        QTextBlock block = document->begin();
+        int lines = 0;
+        for (; block.isValid() && block.text() != QStringLiteral("Как вводить"); block = block.next(), ++lines) {
+            if (block.layout()->lineCount() != 1) {
+                return ::testing::AssertionFailure() << "wrapped: " << block.text().toStdString();
+            }
+        }
+        const qreal guideTop = document->documentLayout()->blockBoundingRect(block).top();
+        if (lines < 3 || guideTop > help_->Memo1->viewport()->height()) {
+            return ::testing::AssertionFailure()
+                   << lines << " lines down to " << guideTop << ", a view of " << help_->Memo1->viewport()->height();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     testing::ScopedNumericLocale locale_{testing::kPointLocale};
 };
 
@@ -205,29 +225,35 @@ TEST_F(HelpWindow, FirstOpensBesideTheMainWindowShowingTheWholeSolution)
     QRect helpFrame;
     QRect mainFrame;
     QRect screen;
-    int unwrapped = 0;
-    int lines = 0;
-    qreal guideTop = 0;
-    int viewport = 0;
+    ::testing::AssertionResult whole = ::testing::AssertionFailure();
     PressF1With([&] {
         helpFrame = help_->frameGeometry();
         mainFrame = main_->frameGeometry();
         screen = main_->screen()->availableGeometry();
-        const QTextDocument* document = help_->Memo1->document();
-        QTextBlock block = document->begin();
-        for (; block.isValid() && block.text() != QStringLiteral("Как вводить"); block = block.next(), ++lines) {
-            unwrapped += block.layout()->lineCount() == 1 ? 1 : 0;
-        }
-        guideTop = document->documentLayout()->blockBoundingRect(block).top();
-        viewport = help_->Memo1->viewport()->height();
+        whole = ShowsWholeSolution();
         help_->Button1->click();
     });
     EXPECT_FALSE(helpFrame.intersects(mainFrame))
         << "help " << helpFrame.x() << "," << helpFrame.y() << " " << helpFrame.width() << "x" << helpFrame.height();
     EXPECT_TRUE(screen.contains(helpFrame));
-    EXPECT_GT(lines, 10);
-    EXPECT_EQ(unwrapped, lines);
-    EXPECT_LE(guideTop, viewport);
+    EXPECT_TRUE(whole);
+}
+
+// Opened before any calculation, and not moved, the window is placed and
+// sized again for the solution of the next showing.
+TEST_F(HelpWindow, UntilMovedItIsSizedForEachSolution)
+{
+    PressF1With([&] { help_->Button1->click(); });
+    Calculate(QStringLiteral("0.3"), QStringLiteral("-0.71"), QStringLiteral("0.123"));
+    ::testing::AssertionResult whole = ::testing::AssertionFailure();
+    bool intersects = true;
+    PressF1With([&] {
+        whole = ShowsWholeSolution();
+        intersects = help_->frameGeometry().intersects(main_->frameGeometry());
+        help_->Button1->click();
+    });
+    EXPECT_TRUE(whole);
+    EXPECT_FALSE(intersects);
 }
 
 // Where the first opening goes, a screen of 1000 x 800 and a main window

@@ -119,13 +119,31 @@ void TForm3::showEvent(QShowEvent* event)
     ModalForm::showEvent(event);
 }
 
+void TForm3::hideEvent(QHideEvent* event)
+{
+    // A geometry never seen settled is taken as the user's, to keep.
+    if (!settled_ || geometry() != *settled_) {
+        userPlaced_ = true;
+    }
+    settled_.reset();
+    ModalForm::hideEvent(event);
+}
+
+bool TForm3::event(QEvent* event)
+{
+    const bool handled = ModalForm::event(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !settled_) {
+        settled_ = geometry();
+    }
+    return handled;
+}
+
 void TForm3::PlaceBesideOwner()
 {
     const QWidget* owner = parentWidget();
-    if (placed_ || owner == nullptr) {
+    if (userPlaced_ || owner == nullptr) {
         return;
     }
-    placed_ = true;
     WriteText();
     const QSize frame = owner->frameGeometry().size() - owner->size();  // the same decoration
     const QRect outer =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHBoxLayout>
+#include <QRect>
 #include <QTextEdit>
 #include <array>
 #include <optional>
@@ -17,10 +18,10 @@ namespace quadroots::ui {
 // coefficient, with the current decimal separator, and what the window's
 // texts mean), and "Ок". Sizeable, created hidden after the About window,
 // shown modally by TForm1::Button4Click (F1); Esc, "Ок" and the close box
-// hide it. At its first showing it stands beside its owner, the main
-// window (OpeningGeometry), large enough for the whole solution where the
-// screen allows; after that it keeps the position and size the user last
-// gave it.
+// hide it. It opens beside its owner, the main window (OpeningGeometry),
+// large enough for the whole solution where the screen allows, until the
+// user moves or resizes it; from then on it keeps the position and size the
+// user last gave it.
 class TForm3 final : public app::ModalForm {
     Q_OBJECT
 public:
@@ -31,11 +32,12 @@ public:
     explicit TForm3(QWidget* owner = nullptr);
 
     // The equation whose solution the text shows from its next writing on;
-    // none before the first calculation. Before the first showing it also
-    // places the window (PlaceBesideOwner). Never fails.
+    // none before the first calculation. Before a showing it also places the
+    // window (PlaceBesideOwner). Never fails.
     void SetEquation(std::optional<EquationTexts> texts);
-    // Once: the window's outer frame beside its owner's, by OpeningGeometry,
-    // of the size that shows the current solution (SolutionSize). Never fails.
+    // Until the user has moved or resized the window: its outer frame beside
+    // its owner's, by OpeningGeometry, of the size that shows the current
+    // solution (SolutionSize). Never fails.
     void PlaceBesideOwner();
     // Writes the whole text anew with the current separator: on each
     // showing, and when the separator changes while the window is up. The
@@ -58,10 +60,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     std::optional<EquationTexts> equation_;
-    bool placed_ = false;  // the first showing placed it; the user's geometry stands since
+    // The geometry once the window is up and active, and whether the user
+    // has changed it since: from then on the user's geometry stands.
+    std::optional<QRect> settled_;
+    bool userPlaced_ = false;
 };
 
 // Where a window of outer size `wanted` opens beside `owner` (both outer
