@@ -110,17 +110,21 @@ private:
 
 }  // namespace
 
-OutcomeWriter::Solved OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b,
-                                                    std::string_view c, StoredResultView& view)
+void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                                   StoredResultView& view, Solved* solved)
 {
     // Made inside the try, never assigned there (see WorkOutSolution).
     try {
-        Solved solved{solver::SolveEquation(a, b, c, view), false};
-        Append(out, view, solved.solution, nullptr);
-        return solved;
+        const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, view);
+        Append(out, view, solution, nullptr);
+        if (solved != nullptr) {
+            *solved = {solution, false};
+        }
     } catch (const solver::Exception& failure) {
         Append(out, view, std::nullopt, &failure);
-        return {std::nullopt, true};
+        if (solved != nullptr) {
+            *solved = {std::nullopt, true};
+        }
     }
 }
 

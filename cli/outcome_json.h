@@ -30,16 +30,17 @@ namespace quadroots::cli {
 // bytes at a time.
 class OutcomeWriter {
 public:
-    // Solves the equation into `view` and appends its answer and '\n' to
-    // `out`, with the failure when one is raised. Returns what SolveEquation
-    // returned (nothing for a prompt or a failure) and whether it failed.
-    // Never fails (std::bad_alloc aside).
+    // What SolveEquation returned (nothing for a prompt or a failure) and
+    // whether it failed.
     struct Solved {
         std::optional<solver::Solution> solution;
         bool failed = false;
     };
-    Solved SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
-                          StoredResultView& view);
+    // Solves the equation into `view` and appends its answer and '\n' to
+    // `out`, with the failure when one is raised; tells `solved`, when given,
+    // what came of it. Never fails (std::bad_alloc aside).
+    void SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                        StoredResultView& view, Solved* solved = nullptr);
 
     // Appends the answer for `view`, `solution` (none for a prompt) and
     // `failure` (may be null), then '\n'. Never fails (std::bad_alloc aside).

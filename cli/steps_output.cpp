@@ -36,7 +36,8 @@ int RunSteps(std::string_view a, std::string_view b, std::string_view c, bool js
         StoredResultView view;
         std::string object;
         // Solved once: the steps are worked out from the answer's Solution.
-        const OutcomeWriter::Solved solved = OutcomeWriter().SolveAndAppend(object, a, b, c, view);
+        OutcomeWriter::Solved solved;
+        OutcomeWriter().SolveAndAppend(object, a, b, c, view, &solved);
         // The answer ends in "}\n": the steps go in as its last member.
         object.resize(object.size() - 2);
         out.Append(object);

@@ -34,6 +34,9 @@ enum class EquationCase {
 // The one ladder of those tests. Never fails.
 [[nodiscard]] constexpr EquationCase DecideCase(bool aZero, bool bZero, bool cZero) noexcept
 {
+    if (!aZero && !bZero && !cZero) {
+        return EquationCase::kFull;  // the common case, tested first: no other test holds
+    }
     if (cZero && aZero && bZero) {
         return EquationCase::kAllZero;
     }
