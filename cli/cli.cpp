@@ -45,7 +45,7 @@ std::string HelpText()
            "  --json --steps A B C\n"
            "                 the --json object with one more member, steps: an array\n"
            "                 of {kind, text}, kind one of equation, working, answer,\n"
-           "                 complex, note, failure\n"
+           "                 complex, note, failure, final_answer (the last line)\n"
            "  --batch        read JSON Lines from standard input, each an array of three\n"
            "                 coefficients, and write one JSON object per line as --json\n"
            "                 does (Batch, below); on SIGTERM, SIGINT or SIGHUP it stops\n"

@@ -111,16 +111,21 @@ private:
 }  // namespace
 
 void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
-                                   StoredResultView& view)
+                                   StoredResultView& view, Solved* solved)
 {
-    std::optional<solver::Solution> solution;
+    // Made inside the try, never assigned there (see WorkOutSolution).
     try {
-        solution = solver::SolveEquation(a, b, c, view);
+        const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, view);
+        Append(out, view, solution, nullptr);
+        if (solved != nullptr) {
+            *solved = {solution, false};
+        }
     } catch (const solver::Exception& failure) {
         Append(out, view, std::nullopt, &failure);
-        return;
+        if (solved != nullptr) {
+            *solved = {std::nullopt, true};
+        }
     }
-    Append(out, view, solution, nullptr);
 }
 
 bool OutcomeWriter::IsPlain(const std::string& text)

@@ -30,11 +30,17 @@ namespace quadroots::cli {
 // bytes at a time.
 class OutcomeWriter {
 public:
+    // What SolveEquation returned (nothing for a prompt or a failure) and
+    // whether it failed.
+    struct Solved {
+        std::optional<solver::Solution> solution;
+        bool failed = false;
+    };
     // Solves the equation into `view` and appends its answer and '\n' to
-    // `out`, with the failure when one is raised. Never fails (std::bad_alloc
-    // aside).
+    // `out`, with the failure when one is raised; tells `solved`, when given,
+    // what came of it. Never fails (std::bad_alloc aside).
     void SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
-                        StoredResultView& view);
+                        StoredResultView& view, Solved* solved = nullptr);
 
     // Appends the answer for `view`, `solution` (none for a prompt) and
     // `failure` (may be null), then '\n'. Never fails (std::bad_alloc aside).

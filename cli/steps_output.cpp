@@ -30,20 +30,22 @@ std::string StepsJson(const solver::WorkedSolution& solution)
 
 int RunSteps(std::string_view a, std::string_view b, std::string_view c, bool json, StandardFiles files)
 {
-    const solver::WorkedSolution solution = solver::WorkOutSolution(a, b, c);
     OutputFile out(files.out);
     int status = kExitOk;
     if (json) {
         StoredResultView view;
         std::string object;
-        OutcomeWriter().SolveAndAppend(object, a, b, c, view);
+        // Solved once: the steps are worked out from the answer's Solution.
+        OutcomeWriter::Solved solved;
+        OutcomeWriter().SolveAndAppend(object, a, b, c, view, &solved);
         // The answer ends in "}\n": the steps go in as its last member.
         object.resize(object.size() - 2);
         out.Append(object);
         out.Append(R"(,"steps":)");
-        out.Append(StepsJson(solution));
+        out.Append(StepsJson(solver::WorkOutSolution(a, b, c, solved.solution, solved.failed)));
         out.Append("}\n");
     } else {
+        const solver::WorkedSolution solution = solver::WorkOutSolution(a, b, c);
         out.Append(StepsText(solution));
         status = solution.failed ? kExitFailure : kExitOk;
     }

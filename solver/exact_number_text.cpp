@@ -170,6 +170,15 @@ NumberText DecimalText(const mpz_class& integer, long exponent)
     return {Rounded(integer < 0, std::move(digits), leading.e, leading.sticky), false};
 }
 
+std::string RoundedDecimalText(const mpz_class& integer, long exponent)
+{
+    if (integer == 0) {
+        return "0";
+    }
+    LeadingDigits leading = Leading(integer, exponent);
+    return Rounded(integer < 0, std::move(leading.digits), leading.e, leading.sticky);
+}
+
 NumberText RationalText(mpq_class value)
 {
     value.canonicalize();

@@ -30,6 +30,10 @@ inline constexpr std::size_t kExactDigits = 40;
 // integer x 10^exponent. Never fails.
 [[nodiscard]] NumberText DecimalText(const mpz_class& integer, long exponent);
 
+// integer x 10^exponent rounded to 15 significant digits (to nearest, ties
+// to even) however short it is. Never fails.
+[[nodiscard]] std::string RoundedDecimalText(const mpz_class& integer, long exponent);
+
 // A rational, reduced first: as a decimal when it terminates within kExactDigits digits,
 // else as the reduced fraction "p/q" when p and q take at most kExactDigits
 // digits together, else rounded as DecimalText rounds. Never fails.

@@ -81,34 +81,38 @@ std::optional<Solution> SolveEquation(std::string_view aText, std::string_view b
     const double c = ParseNumber(cText, exactC);
     // The doubles decide the case: a text that underflows to zero counts as
     // zero. Within a case only the exact values count.
-    const bool aZero = a == 0;
-    const bool bZero = b == 0;
-    const bool cZero = c == 0;
     const DecimalValue zero;
 
     std::optional<Solution> outcome(std::in_place);
     Solution& solution = *outcome;
-    if (cZero && aZero && bZero) {
+    solution.equationCase = DecideCase(a == 0, b == 0, c == 0);
+    switch (solution.equationCase) {
+    case EquationCase::kAllZero:
         SetRoots(solution, EquationKind::kIdentity, {});
         view.SetResult(texts::kNoRoots);
         view.SetRemark(texts::kNoEquation);
-    } else if (cZero && aZero) {
+        break;
+    case EquationCase::kAandCZero:
         SetRoots(solution, EquationKind::kLinear, {0});
         view.SetResult(texts::kZeroRoot);
         view.SetRemark("");
-    } else if (cZero && bZero) {
+        break;
+    case EquationCase::kBandCZero:
         SetRoots(solution, EquationKind::kQuadratic, {0});
         view.SetResult(SingleRoot(solution.roots[0]));
         view.SetRemark("");
-    } else if (aZero && bZero) {
+        break;
+    case EquationCase::kAandBZero:
         SetRoots(solution, EquationKind::kContradiction, {});
         view.SetResult(texts::kNoRoots);
         view.SetRemark(texts::kNoEquationAandBZero);
-    } else if (aZero) {
+        break;
+    case EquationCase::kLinear:
         view.SetRemark(texts::kLinear);
         SetRoots(solution, EquationKind::kLinear, {NearestLinearRoot(exactB, exactC)});
         view.SetResult(SingleRoot(solution.roots[0]));
-    } else if (bZero) {
+        break;
+    case EquationCase::kWithoutB: {
         // x^2 = t = -c/a: two roots +-sqrt(t) when t > 0, that is D = -4ac > 0.
         const QuadraticRoots roots = NearestQuadraticRoots(exactA, zero, exactC, &solution.complex);
         solution.negativeDiscriminant = roots.count == 0;
@@ -120,7 +124,9 @@ std::optional<Solution> SolveEquation(std::string_view aText, std::string_view b
             view.SetResult(texts::kNoRoots);
         }
         view.SetRemark("");
-    } else if (!cZero) {
+        break;
+    }
+    case EquationCase::kFull: {
         const QuadraticRoots roots = NearestQuadraticRoots(exactA, exactB, exactC, &solution.complex);
         solution.negativeDiscriminant = roots.count == 0;
         if (roots.count == 2) {
@@ -133,11 +139,14 @@ std::optional<Solution> SolveEquation(std::string_view aText, std::string_view b
             view.SetResult(texts::kNegativeDiscriminant);
         }
         view.SetRemark("");
-    } else {
+        break;
+    }
+    case EquationCase::kWithoutC:
         // c = 0: x (a x + b) = 0, the roots 0 and -b/a.
         SetRoots(solution, EquationKind::kQuadratic, {0, NearestLinearRoot(exactA, exactB)});
         view.SetResult(RootsText(solution, texts::kSecondRootCZero));
         view.SetRemark("");
+        break;
     }
     return outcome;
 }

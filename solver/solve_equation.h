@@ -39,7 +39,8 @@ namespace quadroots::solver {
 //    or zero. In case 6, X1 is +sqrt(t); in case 7, X1 is (-b + sqrt(D))/(2a).
 //    The roots come from nearest_roots.h: a fast path in 128-bit integers
 //    for the texts people type, the exact path for the others.
-// 4. The Solution: the kind of equation by the zero tests of rule 3 (cases
+// 4. The Solution: the case of rule 3 (solution.h: DecideCase), the kind of
+//    equation by the same zero tests (cases
 //    1 identity, 4 contradiction, 2 and 5 linear, the others quadratic); the
 //    roots shown, in their order (case 2: 0; case 3: the double root 0; case
 //    8: 0 and -b/a; no roots in cases 1 and 4 and without real roots); and

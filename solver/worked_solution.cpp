@@ -1,39 +1,87 @@
 #include "solver/worked_solution.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
-#include <optional>
+#include <utility>
 
-#include "solver/complex_roots.h"
 #include "solver/decimal_value.h"
 #include "solver/exact_number_text.h"
 #include "solver/failures.h"
 #include "solver/final_period.h"
 #include "solver/format_number.h"
 #include "solver/integer_coefficients.h"
-#include "solver/nearest_roots.h"
 #include "solver/number_settings.h"
 #include "solver/parse_number.h"
+#include "solver/solve_equation.h"
 #include "solver/square_root_form.h"
+#include "solver/surd.h"
 
 namespace quadroots::solver {
 namespace {
 
-// Numbers are written as the fields read them ("-3.4"); the operations of a
-// formula with the mathematical signs.
 constexpr std::string_view kMinus = "\u2212";  // −
 constexpr std::string_view kPlusMinus = "±";
 
-std::string Relation(bool exact) { return exact ? " = " : " ≈ "; }
+// A number in the mathematics, with the true minus, in its exponent too:
+// "-1.5E-5" becomes "−1.5E−5". Only texts the program writes come here,
+// never a text as typed.
+std::string Math(std::string_view number)
+{
+    std::string text;
+    for (const char character : number) {
+        if (character == '-') {
+            text += kMinus;
+        } else {
+            text += character;
+        }
+    }
+    return text;
+}
+
+std::string Math(const NumberText& number) { return Math(number.text); }
 
 // A number inside a formula: in parentheses when a sign, an exponent or a
-// fraction bar would otherwise read as part of the formula: (-3)², 4 · 1 · (-2).
+// fraction bar would otherwise read as part of the formula: (−3)², 4 · 1 · (−2).
 std::string Operand(const std::string& number)
 {
-    const bool plain = !number.starts_with('-') && number.find_first_of("E/") == std::string::npos;
+    const bool plain = !number.starts_with(kMinus) && number.find_first_of("E/") == std::string::npos;
     return plain ? number : "(" + number + ")";
 }
+
+// "p/q" put in for a quotient, or p alone where q is 1, for nobody divides
+// by 1.
+std::string Fraction(const std::string& numerator, const std::string& denominator)
+{
+    return denominator == "1" ? numerator : numerator + "/" + Operand(denominator);
+}
+
+// "x = a = b ≈ c": values equal in turn, each written once, an empty one
+// (not known exactly) left out.
+class Chain {
+public:
+    explicit Chain(std::string start) : text_(std::move(start)) {}
+
+    Chain& Equals(const std::string& value) { return Add(" = ", value); }
+    Chain& Approximately(const std::string& value) { return Add(" ≈ ", value); }
+    Chain& Is(const NumberText& value) { return Add(value.exact ? " = " : " ≈ ", Math(value)); }
+
+    [[nodiscard]] const std::string& Text() const { return text_; }
+
+private:
+    Chain& Add(std::string_view relation, const std::string& value)
+    {
+        if (!value.empty() && value != last_) {
+            text_ += relation;
+            text_ += value;
+            last_ = value;
+        }
+        return *this;
+    }
+
+    std::string text_;
+    std::string last_;
+};
 
 // A coefficient text as the solution quotes it: whole when short, else its
 // first 40 bytes (whole characters) and "…", for a pasted text may be
@@ -60,120 +108,96 @@ std::string OverflowStep(std::string_view what)
            "): программа сообщает «" + WithFinalPeriod(kOverflowMessage) + "»";
 }
 
-// One coefficient as read: its text, exact value and double.
-struct Coefficient {
-    std::string_view name;
-    std::string_view text;
-    DecimalValue exact;
-    double value = 0;
-    mpz_class integer;   // value = integer x 10^scale, scale common to the three
-    NumberText written;  // the exact value
-
-    [[nodiscard]] bool CountsAsZero() const { return value == 0; }
-};
-
-// sign x |coefficient| x suffix, as a term of a polynomial: "x²", "- 3.4x",
-// "+ 2.89"; the coefficient 1 is left out before a letter, and one in
-// scientific form stands apart from it (1E-5·x²).
-void AppendTerm(std::string& text, const Coefficient& coefficient, std::string_view suffix)
-{
-    const bool negative = coefficient.integer < 0;
-    std::string magnitude = negative ? coefficient.written.text.substr(1) : coefficient.written.text;
-    if (text.empty()) {
-        text += negative ? kMinus : "";
-    } else {
-        text += negative ? " " + std::string(kMinus) + " " : " + ";
-    }
-    if (magnitude == "1" && !suffix.empty()) {
-        magnitude.clear();
-    } else if (!suffix.empty() && magnitude.find('E') != std::string::npos) {
-        magnitude += "·";
-    }
-    text += magnitude;
-    text += suffix;
-}
-
-// The polynomial of the given terms, zero ones left out: "2x − 4".
-std::string Polynomial(std::initializer_list<std::pair<const Coefficient*, std::string_view>> terms)
+// The polynomial of the given terms (number texts as written, with "-"),
+// zero ones left out: "2x − 4". The coefficient 1 is left out before a
+// letter, and one in scientific form stands apart from it (1E−5·x²).
+std::string Polynomial(std::initializer_list<std::pair<const std::string*, std::string_view>> terms)
 {
     std::string text;
-    for (const auto& [coefficient, suffix] : terms) {
-        if (coefficient->integer != 0) {
-            AppendTerm(text, *coefficient, suffix);
+    for (const auto& [number, suffix] : terms) {
+        if (*number == "0") {
+            continue;
         }
+        const bool negative = number->starts_with('-');
+        std::string magnitude = Math(negative ? number->substr(1) : *number);
+        if (text.empty()) {
+            text += negative ? kMinus : "";
+        } else {
+            text += negative ? " " + std::string(kMinus) + " " : " + ";
+        }
+        if (magnitude == "1" && !suffix.empty()) {
+            magnitude.clear();
+        } else if (!suffix.empty() && magnitude.find('E') != std::string::npos) {
+            magnitude += "·";
+        }
+        text += magnitude;
+        text += suffix;
     }
     return text.empty() ? "0" : text;
 }
 
-// (p ± q√m)/r, with the sign `op` ("±", "+" or "−"), the parts left out
-// that school leaves out: q = 1, r = 1, p = 0. The result of
-// ReducedSurd, so r > 0 and q > 0.
-std::string SurdText(const mpz_class& p, std::string_view op, const mpz_class& q, const mpz_class& m,
-                     const mpz_class& r)
-{
-    const std::string radical = (q == 1 ? "" : q.get_str()) + "√" + m.get_str();
-    std::string body;
-    if (p == 0) {
-        body = (op == "+" ? "" : std::string(op)) + radical;
-        return r == 1 ? body : body + "/" + r.get_str();
-    }
-    body = p.get_str() + " " + std::string(op) + " " + radical;
-    return r == 1 ? body : "(" + body + ")/" + r.get_str();
-}
+// A real root: its exact form where one is short, its value rounded, and
+// the value itself where it is rational (for the check by Vieta's theorem).
+struct RootValue {
+    std::optional<std::string> exact;  // "2", "1/3", "(3 + √5)/2"
+    std::string rounded;               // to 15 digits
+    std::optional<mpq_class> rational;
 
-// The roots (P ± K√M)/R of a real quadratic, reduced by the common divisor
-// and with R made positive (which swaps which sign gives x₁).
-struct ReducedSurd {
-    mpz_class p;
-    mpz_class q;
-    mpz_class m;
-    mpz_class r;
-    bool swapped = false;  // x₁ = (p − q√m)/r
-
-    [[nodiscard]] bool Short() const
-    {
-        return DigitCount(p) + DigitCount(q) + DigitCount(m) + DigitCount(r) <= kExactDigits;
-    }
+    // The rounded value follows a fraction or a surd; a decimal is its own.
+    [[nodiscard]] bool NeedsRounded() const { return !exact || exact->find_first_of("/√") != std::string::npos; }
+    [[nodiscard]] std::string InAnswer() const { return exact ? *exact : "≈ " + rounded; }
 };
 
-ReducedSurd Reduce(const mpz_class& p, const mpz_class& k, const mpz_class& m, const mpz_class& r)
+RootValue Rational(const mpq_class& value)
 {
-    mpz_class g = gcd(gcd(p, k), r);
-    ReducedSurd reduced{p / g, k / g, m, r / g};
-    if (reduced.r < 0) {
-        reduced.p = -reduced.p;
-        reduced.r = -reduced.r;
-        reduced.swapped = true;
+    mpq_class reduced = value;
+    reduced.canonicalize();
+    RootValue root;
+    const NumberText text = RationalText(reduced);
+    if (text.exact) {
+        root.exact = Math(text);
     }
-    return reduced;
+    root.rounded = Math(RoundedSurdText(reduced.get_num(), 1, 0, 0, reduced.get_den()));
+    root.rational = reduced;
+    return root;
 }
 
-// "x₁ = exact ≈ shown": the exact form (when there is one) and the decimal
-// the window shows, once when they read the same.
-std::string RootStep(std::string_view name, const std::optional<std::string>& exact, double value)
+// (p + sign √d)/r with √d = k√m as SimplestSquareRoot gives it (or none):
+// in lowest terms, rational where m = 1.
+RootValue SurdRoot(const mpz_class& p, int sign, const mpz_class& d, const std::optional<SquareRootForm>& root,
+                   const mpz_class& r)
 {
-    const std::string shown = FormatNumber(value);
-    std::string text(name);
-    if (!exact) {
-        return text + " ≈ " + shown;
+    if (root) {
+        const ReducedSurd reduced = Reduce(p, root->k, root->m, r);
+        const int s = reduced.swapped ? -sign : sign;
+        if (reduced.m == 1) {
+            return Rational(mpq_class(reduced.p + s * reduced.q, reduced.r));
+        }
+        if (reduced.Short()) {
+            RootValue value;
+            value.exact = SurdText(reduced.p, s > 0 ? "+" : kMinus, reduced.q, reduced.m, reduced.r);
+            value.rounded = Math(RoundedSurdText(p, sign, 1, d, r));
+            return value;
+        }
     }
-    if (*exact == shown) {
-        return text + " = " + shown;
-    }
-    return text + " = " + *exact + " ≈ " + shown;
+    RootValue value;
+    value.rounded = Math(RoundedSurdText(p, sign, 1, d, r));
+    return value;
 }
 
-std::optional<std::string> ExactRational(mpq_class value)
+// "x₁ = substituted = exact ≈ rounded", each part once.
+std::string RootLine(std::string_view name, const std::string& substituted, const RootValue& root)
 {
-    NumberText text = RationalText(std::move(value));
-    if (!text.exact) {
-        return std::nullopt;
+    Chain line{std::string(name)};
+    line.Equals(substituted).Equals(root.exact.value_or(""));
+    if (root.NeedsRounded()) {
+        line.Approximately(root.rounded);
     }
-    return std::move(text.text);
+    return line.Text();
 }
 
 // The imaginary part as a factor of i: "2i", "0.5i", "i" for 1, and
-// "i·√3/2", "i·1/3", "i·1E-20" where the number would blur into the i.
+// "i·√3/2", "i·1/3", "i·1E−20" where the number would blur into the i.
 std::string ImaginaryText(const std::string& magnitude)
 {
     if (magnitude == "1") {
@@ -191,9 +215,31 @@ std::string ComplexText(const std::string& re, const std::string& im)
     return (re == "0" ? std::string(kPlusMinus) : re + " " + std::string(kPlusMinus) + " ") + ImaginaryText(im);
 }
 
+// One coefficient: its text, its exact value as typed and its double.
+struct Coefficient {
+    std::string_view name;
+    std::string_view text;
+    DecimalValue exact;
+    double value = 0;
+    NumberText typed;    // the exact value typed, "-" for a minus
+    mpz_class integer;   // as read: integer x 10^scale, scale common to the three; 0 when read as 0
+    NumberText written;  // the value read
+
+    [[nodiscard]] bool ReadAsZero() const { return value == 0; }
+};
+
+// A view that keeps nothing, for a solution worked out without a window.
+class DiscardedView final : public TResultView {
+public:
+    void SetResult(std::string_view /*text*/) override {}
+    void SetRemark(std::string_view /*text*/) override {}
+};
+
 class SolutionWriter {
 public:
-    SolutionWriter(std::string_view aText, std::string_view bText, std::string_view cText)
+    SolutionWriter(std::string_view aText, std::string_view bText, std::string_view cText,
+                   const std::optional<Solution>& solved, bool failed)
+        : solved_(solved), failed_(failed)
     {
         a_.name = "a";
         a_.text = aText;
@@ -219,12 +265,40 @@ public:
                 return std::move(solution_);
             }
         }
+        solution_.failed = failed_;
         Scale();
         WriteEquation();
-        try {
-            WriteCase();
-        } catch (const EOverflow&) {
-            solution_.failed = true;
+        switch (solved_ ? solved_->equationCase : DecideCase(a_.ReadAsZero(), b_.ReadAsZero(), c_.ReadAsZero())) {
+        case EquationCase::kAllZero:
+            Add(StepKind::kWorking, "a = 0, b = 0 и c = 0: уравнение принимает вид 0 = 0.");
+            Add(StepKind::kAnswer, "0 = 0 верно при любом x.");
+            Add(StepKind::kFinalAnswer, "Ответ: x — любое число.");
+            break;
+        case EquationCase::kAandCZero:
+            WriteZeroRoot("a = 0 и c = 0: уравнение принимает вид bx = 0", Polynomial({{&b_.written.text, "x"}}),
+                          b_.written.exact, "x");
+            break;
+        case EquationCase::kBandCZero:
+            WriteZeroRoot("b = 0 и c = 0: уравнение принимает вид ax² = 0", Polynomial({{&a_.written.text, "x²"}}),
+                          a_.written.exact, "x²");
+            break;
+        case EquationCase::kAandBZero:
+            Add(StepKind::kWorking, "a = 0 и b = 0: уравнение принимает вид c = 0" +
+                                        Namely(c_, Math(c_.written) + " = 0") + ", а это неверно ни при каком x.");
+            Add(StepKind::kFinalAnswer, "Ответ: корней нет.");
+            break;
+        case EquationCase::kLinear:
+            WriteLinear();
+            break;
+        case EquationCase::kWithoutB:
+            WriteWithoutB();
+            break;
+        case EquationCase::kFull:
+            WriteFull();
+            break;
+        case EquationCase::kWithoutC:
+            WriteWithoutC();
+            break;
         }
         return std::move(solution_);
     }
@@ -262,9 +336,22 @@ private:
         return false;
     }
 
+    // The three as integers over one power of ten: as typed for the
+    // equation's lines, as read (a tiny one as 0) for the working, so that
+    // the working solves the equation SolveEquation solves.
     void Scale()
     {
-        const std::array<const DecimalValue*, 3> values{&a_.exact, &b_.exact, &c_.exact};
+        for (Coefficient* coefficient : {&a_, &b_, &c_}) {
+            const std::array<const DecimalValue*, 1> value{&coefficient->exact};
+            std::array<mpz_class, 1> integer;
+            ScaleToIntegers(value, integer);
+            coefficient->typed = DecimalText(integer[0], integer[0] == 0 ? 0 : static_cast<long>(LeastScale(value)));
+        }
+        const DecimalValue zero;
+        const auto read = [&](const Coefficient& coefficient) {
+            return coefficient.ReadAsZero() ? &zero : &coefficient.exact;
+        };
+        const std::array<const DecimalValue*, 3> values{read(a_), read(b_), read(c_)};
         std::array<mpz_class, 3> integers;
         ScaleToIntegers(values, integers);
         scale_ = LeastScale(values);
@@ -287,341 +374,385 @@ private:
 
     [[nodiscard]] bool AllWrittenExactly() const { return a_.written.exact && b_.written.exact && c_.written.exact; }
 
-    // The number integer x 10^scale, written.
+    // The number integer x 10^(factor x scale), written.
     [[nodiscard]] NumberText Scaled(const mpz_class& integer, long factor = 1) const
     {
         return DecimalText(integer, factor * static_cast<long>(scale_));
     }
 
+    // An exact quotient as it is put in, "−c/b = 4/(−2)", or nothing.
+    [[nodiscard]] std::string PutIn(const mpz_class& numerator, const mpz_class& denominator) const
+    {
+        const NumberText top = Scaled(numerator);
+        const NumberText bottom = Scaled(denominator);
+        return top.exact && bottom.exact ? Fraction(Math(top), Math(bottom)) : "";
+    }
+
     void WriteEquation()
     {
-        if (AllWrittenExactly()) {
-            Add(StepKind::kEquation, "Уравнение: " + Polynomial({{&a_, "x²"}, {&b_, "x"}, {&c_, ""}}) + " = 0");
+        if (a_.typed.exact && b_.typed.exact && c_.typed.exact) {
+            Add(StepKind::kEquation,
+                "Уравнение: " + Polynomial({{&a_.typed.text, "x²"}, {&b_.typed.text, "x"}, {&c_.typed.text, ""}}) +
+                    " = 0");
         } else {
             Add(StepKind::kEquation, "Уравнение: ax² + bx + c = 0");
         }
         std::string list;
         for (const Coefficient* coefficient : {&a_, &b_, &c_}) {
-            list += list.empty() ? "" : ", ";
-            list += std::string(coefficient->name) + Relation(coefficient->written.exact) + coefficient->written.text;
+            list += list.empty() ? "" : "; ";
+            list +=
+                std::string(coefficient->name) + (coefficient->typed.exact ? " = " : " ≈ ") + Math(coefficient->typed);
             // How a text was read, when it was typed otherwise ("+3", "1e3").
             std::string_view typed = coefficient->text;
             typed.remove_prefix(std::min(typed.find_first_not_of(' '), typed.size()));
             typed.remove_suffix(typed.size() - (typed.find_last_not_of(' ') + 1));
-            if (typed != coefficient->written.text && typed.size() <= kQuotedBytes) {
+            if (typed != coefficient->typed.text && typed.size() <= kQuotedBytes) {
                 list += " (введено «" + std::string(typed) + "»)";
             }
         }
         Add(StepKind::kEquation, std::move(list));
         for (const Coefficient* coefficient : {&a_, &b_, &c_}) {
-            if (coefficient->CountsAsZero() && coefficient->integer != 0) {
-                Add(StepKind::kNote, std::string(coefficient->name) + " = " + coefficient->written.text +
+            if (coefficient->ReadAsZero() && coefficient->typed.text != "0") {
+                Add(StepKind::kNote, std::string(coefficient->name) + " = " + Math(coefficient->typed) +
                                          " по модулю меньше наименьшего числа double (" +
-                                         FormatNumber(std::numeric_limits<double>::denorm_min()) +
+                                         Math(FormatNumber(std::numeric_limits<double>::denorm_min())) +
                                          ") и читается как 0: программа решает уравнение с " +
                                          std::string(coefficient->name) + " = 0.");
             }
         }
     }
 
-    // The eight cases of SolveEquation, in its order, decided by the doubles.
-    void WriteCase()
+    // Cases a = c = 0 and b = c = 0: b x = 0 or a x² = 0, the root 0.
+    void WriteZeroRoot(std::string working, const std::string& term, bool exact, std::string_view unknown)
     {
-        const bool aZero = a_.CountsAsZero();
-        const bool bZero = b_.CountsAsZero();
-        const bool cZero = c_.CountsAsZero();
-        if (cZero && aZero && bZero) {
-            Add(StepKind::kWorking, "a = 0, b = 0, c = 0: уравнение принимает вид 0 = 0 и не содержит x.");
-            Add(StepKind::kAnswer, "Уравнение не существует.");
-        } else if (cZero && aZero) {
+        const std::string simplest = std::string(unknown) + " = 0";
+        if (exact) {
+            working += ", то есть " + term + " = 0";
+        }
+        if (unknown != "x" && (!exact || term != unknown)) {
+            working += ", откуда " + simplest;
+        }
+        Add(StepKind::kWorking, working + ".");
+        Add(StepKind::kAnswer, "x = 0");
+        Add(StepKind::kFinalAnswer, "Ответ: 0.");
+    }
+
+    // The line of a root beyond the double range, in place of the roots.
+    void WriteOverflow(std::string_view name, const RootValue& root)
+    {
+        Add(StepKind::kFailure, OverflowStep(root.exact ? std::string(name) + " = " + *root.exact : std::string(name)));
+    }
+
+    // The formula put in, then the root beyond the double range.
+    void WriteBeyondRange(const std::string& formula, const std::string& putIn, std::string_view name,
+                          const RootValue& root)
+    {
+        if (!putIn.empty()) {
+            Add(StepKind::kWorking, Chain(formula).Equals(putIn).Text());
+        }
+        WriteOverflow(name, root);
+    }
+
+    // "Ответ: 1/3; 2.", the roots in ascending order of the doubles
+    // SolveEquation found for them.
+    void WriteFinalAnswer(std::vector<RootValue> roots)
+    {
+        if (roots.size() == 2 && solved_ && solved_->rootCount == 2 && solved_->roots[1] < solved_->roots[0]) {
+            std::swap(roots[0], roots[1]);
+        }
+        std::string line = "Ответ: ";
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            line += (i == 0 ? "" : "; ") + roots[i].InAnswer();
+        }
+        Add(StepKind::kFinalAnswer, line + ".");
+    }
+
+    // «Проверка: x₁ + x₂ = 3 = −b/a; x₁ · x₂ = 2 = c/a.» for two rational roots.
+    void WriteVietaCheck(const RootValue& x1, const RootValue& x2)
+    {
+        if (!x1.rational || !x2.rational) {
+            return;
+        }
+        const NumberText sum = RationalText(*x1.rational + *x2.rational);
+        const NumberText product = RationalText(*x1.rational * *x2.rational);
+        if (sum.exact && product.exact) {
             Add(StepKind::kWorking,
-                "a = 0 и c = 0: уравнение принимает вид bx = 0" + Namely(b_, Polynomial({{&b_, "x"}}) + " = 0") + ".");
-            Add(StepKind::kAnswer, "x = 0");
-        } else if (cZero && bZero) {
-            Add(StepKind::kWorking, "b = 0 и c = 0: уравнение принимает вид ax² = 0" +
-                                        Namely(a_, Polynomial({{&a_, "x²"}}) + " = 0") + ", откуда x² = 0.");
-            Add(StepKind::kAnswer, "x = 0");
-        } else if (aZero && bZero) {
-            Add(StepKind::kWorking, "a = 0 и b = 0: уравнение принимает вид c = 0" +
-                                        Namely(c_, c_.written.text + " = 0") + ", а это неверно ни при каком x.");
-            Add(StepKind::kAnswer, "Корней нет.");
-        } else if (aZero) {
-            WriteLinear();
-        } else if (bZero) {
-            WriteWithoutB();
-        } else if (!cZero) {
-            WriteFull();
-        } else {
-            WriteWithoutC();
+                "Проверка: x₁ + x₂ = " + Math(sum) + " = −b/a; x₁ · x₂ = " + Math(product) + " = c/a.");
         }
     }
 
-    // Case 5: b x + c = 0.
+    // Two roots, each on its line, the check and the answer; or, when
+    // SolveEquation failed, the root beyond the double range: the larger
+    // in magnitude, x₁ where −b and +√D add up.
+    void WriteTwoRoots(const std::string& x1PutIn, const RootValue& x1, const std::string& x2PutIn, const RootValue& x2)
+    {
+        if (failed_) {
+            const bool first = b_.integer <= 0;
+            WriteOverflow(first ? "x₁" : "x₂", first ? x1 : x2);
+            return;
+        }
+        Add(StepKind::kAnswer, RootLine("x₁", x1PutIn, x1));
+        Add(StepKind::kAnswer, RootLine("x₂", x2PutIn, x2));
+        WriteSecondWay();
+        WriteVietaCheck(x1, x2);
+        WriteFinalAnswer({x1, x2});
+    }
+
+    // One root, "x = −c/b = 4/2 = 2", and the answer.
+    void WriteOneRoot(const std::string& formula, const std::string& putIn, const RootValue& root)
+    {
+        if (failed_) {
+            WriteBeyondRange(formula, putIn, "x", root);
+            return;
+        }
+        Add(StepKind::kAnswer, RootLine(formula, putIn, root));
+        WriteFinalAnswer({root});
+    }
+
+    // b x + c = 0.
     void WriteLinear()
     {
         std::string working = "a = 0: уравнение линейное, bx + c = 0";
         if (b_.written.exact && c_.written.exact) {
-            working += ", то есть " + Polynomial({{&b_, "x"}, {&c_, ""}}) + " = 0";
+            working += ", то есть " + Polynomial({{&b_.written.text, "x"}, {&c_.written.text, ""}}) + " = 0";
         }
         Add(StepKind::kWorking, working + ".");
-        std::string formula = "x = −c/b";
-        const NumberText minusC = Scaled(-c_.integer);
-        if (minusC.exact && b_.written.exact) {
-            formula += " = " + minusC.text + "/" + Operand(b_.written.text);
-        }
-        Add(StepKind::kWorking, std::move(formula));
-        const std::optional<std::string> exact = ExactRational(mpq_class(-c_.integer, b_.integer));
-        WriteRootOrOverflow("x", exact, [&] { return NearestLinearRoot(b_.exact, c_.exact); });
+        WriteOneRoot("x = −c/b", PutIn(-c_.integer, b_.integer), Rational(mpq_class(-c_.integer, b_.integer)));
     }
 
-    // Case 6: a x² + c = 0, x² = -c/a.
+    // a x² + c = 0, x² = −c/a; D = −4ac.
     void WriteWithoutB()
     {
-        const mpq_class t(-c_.integer, a_.integer);
-        std::string working = "b = 0: неполное уравнение ax² + c = 0, x² = −c/a";
-        const NumberText minusC = Scaled(-c_.integer);
-        if (minusC.exact && a_.written.exact) {
-            working += " = " + minusC.text + "/" + Operand(a_.written.text);
-        }
-        const NumberText tText = RationalText(t);
-        Add(StepKind::kWorking, working + Relation(tText.exact) + tText.text);
-        const mpz_class minusD = 4 * a_.integer * c_.integer;  // -D = 4ac, D = -4ac
-        if (minusD > 0) {
-            Add(StepKind::kAnswer, "x² < 0: действительных корней нет.");
-            WriteComplex("x₁,₂ = ±i·√(c/a)", minusD);
+        const NumberText t = RationalText(mpq_class(-c_.integer, a_.integer));
+        Chain working("b = 0: неполное уравнение ax² + c = 0, x² = −c/a");
+        working.Equals(PutIn(-c_.integer, a_.integer)).Is(t);
+        Add(StepKind::kWorking, working.Text() + ".");
+        const mpz_class d = -4 * a_.integer * c_.integer;
+        if (RootCount(d) == 0) {
+            Add(StepKind::kAnswer, Chain("x²").Is(t).Text() +
+                                       " < 0: квадрат числа не может быть отрицательным, действительных корней нет.");
+            WriteComplex("x₁,₂ = ±i·√(c/a)", -d);
+            Add(StepKind::kFinalAnswer, "Ответ: корней нет.");
             return;
         }
-        // x = ±√(-4ac)/(2|a|), with the scale's powers of ten cancelling.
-        const std::optional<SquareRootForm> root = SimplestSquareRoot(-minusD);
-        std::optional<std::string> x1;
-        std::optional<std::string> x2;
+        // x = ±√(−4ac)/(2|a|), the scale's powers of ten cancelling.
+        const std::optional<SquareRootForm> root = SimplestSquareRoot(d);
+        const mpz_class twoA = 2 * abs(a_.integer);
+        const RootValue x1 = SurdRoot(0, 1, d, root, twoA);
+        const RootValue x2 = SurdRoot(0, -1, d, root, twoA);
         std::string formula = "x₁,₂ = ±√(−c/a)";
-        if (root) {
-            const ReducedSurd reduced = Reduce(0, root->k, root->m, 2 * abs(a_.integer));
-            if (reduced.m == 1) {
-                x1 = ExactRational(mpq_class(reduced.q, reduced.r));
-                x2 = ExactRational(mpq_class(-reduced.q, reduced.r));
-                if (x1) {
-                    formula += " = ±" + *x1;
-                }
-            } else if (reduced.Short()) {
-                x1 = SurdText(0, "+", reduced.q, reduced.m, reduced.r);
-                x2 = SurdText(0, kMinus, reduced.q, reduced.m, reduced.r);
-                formula += " = " + SurdText(0, kPlusMinus, reduced.q, reduced.m, reduced.r);
-            }
+        if (x1.exact) {
+            formula += " = " + std::string(kPlusMinus) + *x1.exact;
         }
         Add(StepKind::kWorking, std::move(formula));
-        WriteRootsOrOverflow(x1, x2, [&] {
-            const QuadraticRoots roots = NearestQuadraticRoots(a_.exact, DecimalValue{}, c_.exact);
-            return std::pair{std::fabs(roots.x1), -std::fabs(roots.x1)};
-        });
+        WriteTwoRoots("", x1, "", x2);
     }
 
-    // Case 7: the discriminant.
+    // The number of real roots: SolveEquation's, or, where it failed, that
+    // of the sign of D.
+    [[nodiscard]] std::size_t RootCount(const mpz_class& d) const
+    {
+        if (solved_) {
+            return solved_->rootCount;
+        }
+        return d > 0 ? 2 : (d == 0 ? 1 : 0);
+    }
+
+    // a x² + b x + c = 0 with the discriminant.
     void WriteFull()
     {
         const mpz_class bSquared = b_.integer * b_.integer;
         const mpz_class fourAC = 4 * a_.integer * c_.integer;
-        const mpz_class d = bSquared - fourAC;
+        d_ = bSquared - fourAC;
         std::string formula = "D = b² − 4ac";
         if (AllWrittenExactly()) {
-            formula += " = " + Operand(b_.written.text) + "² − 4 · " + Operand(a_.written.text) + " · " +
-                       Operand(c_.written.text);
+            formula += " = " + Operand(Math(b_.written)) + "² − 4 · " + Operand(Math(a_.written)) + " · " +
+                       Operand(Math(c_.written));
         }
         Add(StepKind::kWorking, std::move(formula));
-        const NumberText dText = Scaled(d, 2);
         const NumberText bSquaredText = Scaled(bSquared, 2);
         const NumberText fourACText = Scaled(abs(fourAC), 2);
-        std::string value = "D";
+        Chain value("D");
         if (bSquaredText.exact && fourACText.exact) {
-            value +=
-                " = " + bSquaredText.text + (fourAC < 0 ? " + " : " " + std::string(kMinus) + " ") + fourACText.text;
+            value.Equals(Math(bSquaredText) + (fourAC < 0 ? " + " : " " + std::string(kMinus) + " ") +
+                         Math(fourACText));
         }
-        Add(StepKind::kWorking, value + Relation(dText.exact) + dText.text);
+        value.Is(Scaled(d_, 2));
+        Add(StepKind::kWorking, value.Text());
 
-        if (d > 0) {
-            WriteTwoRoots(d);
-        } else if (d == 0) {
-            Add(StepKind::kWorking, "D = 0: уравнение имеет один корень.");
-            std::string root = "x = −b/(2a)";
-            const NumberText minusB = Scaled(-b_.integer);
-            const NumberText twoA = Scaled(2 * a_.integer);
-            if (minusB.exact && twoA.exact) {
-                root += " = " + minusB.text + "/" + Operand(twoA.text);
-            }
-            Add(StepKind::kWorking, std::move(root));
-            const std::optional<std::string> exact = ExactRational(mpq_class(-b_.integer, 2 * a_.integer));
-            WriteRootOrOverflow("x", exact, [&] { return NearestQuadraticRoots(a_.exact, b_.exact, c_.exact).x1; });
-        } else {
-            Add(StepKind::kAnswer, "D < 0: действительных корней нет.");
-            WriteComplex("x₁,₂ = −b/(2a) ± i·√(−D)/(2|a|)", -d);
-        }
-    }
-
-    void WriteTwoRoots(const mpz_class& d)
-    {
-        Add(StepKind::kWorking, "D > 0: уравнение имеет два корня.");
-        const std::optional<SquareRootForm> root = SimplestSquareRoot(d);
-        // sqrt(D) = sqrt(d 10^(2 scale)) = k 10^scale √m.
-        std::optional<std::string> rootText;  // exact, for the formula
-        if (root && root->m == 1) {
-            const NumberText k = Scaled(root->k);
-            Add(StepKind::kWorking, "√D" + Relation(k.exact) + k.text);
-            if (k.exact) {
-                rootText = k.text;
-            }
-        } else {
-            const std::string rounded = RoundedSquareRootText(d, static_cast<long>(scale_));
-            std::string line = "√D";
-            if (root && DigitCount(root->k) + DigitCount(root->m) <= kExactDigits) {
-                const NumberText k = Scaled(root->k);
-                if (k.exact) {
-                    rootText = (k.text == "1" ? "" : k.text + (k.text.find('E') != std::string::npos ? "·" : "")) +
-                               "√" + root->m.get_str();
-                    line += " = " + *rootText;
-                }
-            }
-            Add(StepKind::kWorking, line + " ≈ " + rounded);
-        }
-
-        std::string formula = "x₁,₂ = (−b ± √D)/(2a)";
         const NumberText minusB = Scaled(-b_.integer);
         const NumberText twoA = Scaled(2 * a_.integer);
-        std::string substituted;
-        if (rootText && minusB.exact && twoA.exact) {
-            substituted = "(" + minusB.text + " ± " + *rootText + ")/" + Operand(twoA.text);
-            formula += " = " + substituted;
+        const std::size_t count = RootCount(d_);
+        if (count == 2) {
+            WriteFullTwoRoots(minusB, twoA);
+        } else if (count == 1) {
+            Add(StepKind::kWorking, "D = 0: уравнение имеет один корень.");
+            WriteOneRoot("x = −b/(2a)", PutIn(-b_.integer, 2 * a_.integer),
+                         Rational(mpq_class(-b_.integer, 2 * a_.integer)));
+        } else {
+            Add(StepKind::kAnswer, "D < 0, значит, уравнение не имеет действительных корней.");
+            WriteComplex("x₁,₂ = −b/(2a) ± i·√(−D)/(2|a|)", -d_);
+            Add(StepKind::kFinalAnswer, "Ответ: корней нет.");
         }
-        // x = (-B ± k√m)/(2A): the powers of ten cancel.
-        std::optional<std::string> x1;
-        std::optional<std::string> x2;
-        if (root) {
-            const ReducedSurd reduced = Reduce(-b_.integer, root->k, root->m, 2 * a_.integer);
-            if (reduced.m == 1) {
-                const mpz_class sum = reduced.p + reduced.q;
-                const mpz_class difference = reduced.p - reduced.q;
-                const mpz_class& plus = reduced.swapped ? difference : sum;
-                const mpz_class& minus = reduced.swapped ? sum : difference;
-                x1 = ExactRational(mpq_class(plus, reduced.r));
-                x2 = ExactRational(mpq_class(minus, reduced.r));
-            } else if (reduced.Short()) {
-                const std::string simplest = SurdText(reduced.p, kPlusMinus, reduced.q, reduced.m, reduced.r);
-                if (simplest != substituted) {
-                    formula += " = " + simplest;
-                }
-                x1 = SurdText(reduced.p, reduced.swapped ? kMinus : "+", reduced.q, reduced.m, reduced.r);
-                x2 = SurdText(reduced.p, reduced.swapped ? "+" : kMinus, reduced.q, reduced.m, reduced.r);
-            }
-        }
-        Add(StepKind::kWorking, std::move(formula));
-        WriteRootsOrOverflow(x1, x2, [&] {
-            const QuadraticRoots roots = NearestQuadraticRoots(a_.exact, b_.exact, c_.exact);
-            return std::pair{roots.x1, roots.x2};
-        });
     }
 
-    // Case 8: x (a x + b) = 0.
+    void WriteFullTwoRoots(const NumberText& minusB, const NumberText& twoA)
+    {
+        Add(StepKind::kWorking, "D > 0: уравнение имеет два корня.");
+        const std::optional<SquareRootForm> root = SimplestSquareRoot(d_);
+        // √D = √(d 10^(2 scale)) = k 10^scale √m.
+        std::string rootText;  // exact, for the formula; empty when not short
+        if (root && DigitCount(root->k) + DigitCount(root->m) <= kExactDigits) {
+            const NumberText k = Scaled(root->k);
+            if (k.exact && root->m == 1) {
+                rootText = Math(k);
+            } else if (k.exact) {
+                rootText = (k.text == "1" ? "" : Math(k) + (k.text.find('E') != std::string::npos ? "·" : "")) + "√" +
+                           root->m.get_str();
+            }
+        }
+        Chain rootLine("√D");
+        rootLine.Equals(rootText);
+        if (!root || root->m != 1 || rootText.empty()) {
+            rootLine.Approximately(Math(RoundedSquareRootText(d_, static_cast<long>(scale_))));
+        }
+        Add(StepKind::kWorking, rootLine.Text());
+
+        // x = (−B ± k√m)/(2A): the powers of ten cancel.
+        const RootValue x1 = SurdRoot(-b_.integer, 1, d_, root, 2 * a_.integer);
+        const RootValue x2 = SurdRoot(-b_.integer, -1, d_, root, 2 * a_.integer);
+        const bool putIn = !rootText.empty() && minusB.exact && twoA.exact;
+        const auto withSign = [&](std::string_view op) {
+            return putIn ? Fraction("(" + Math(minusB) + " " + std::string(op) + " " + rootText + ")", Math(twoA)) : "";
+        };
+        Chain formula("x₁,₂ = (−b ± √D)/(2a)");
+        formula.Equals(withSign(kPlusMinus));
+        if (root && root->m != 1) {
+            const ReducedSurd reduced = Reduce(-b_.integer, root->k, root->m, 2 * a_.integer);
+            if (reduced.Short()) {
+                formula.Equals(SurdText(reduced.p, kPlusMinus, reduced.q, reduced.m, reduced.r));
+            }
+        }
+        Add(StepKind::kWorking, formula.Text());
+        WriteTwoRoots(withSign("+"), x1, withSign(kMinus), x2);
+    }
+
+    // For an even integer b = 2k, the roots (−k ± √D₁)/a with D₁ = k² − ac,
+    // in one line beside the full formula.
+    void WriteSecondWay()
+    {
+        if (d_ <= 0 || scale_ < 0 || c_.integer == 0) {
+            return;
+        }
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(scale_));
+        const mpz_class a = a_.integer * power;
+        const mpz_class b = b_.integer * power;
+        const mpz_class c = c_.integer * power;
+        constexpr std::size_t kShortDigits = 9;
+        if (b % 2 != 0 || DigitCount(a) > kShortDigits || DigitCount(b) > kShortDigits ||
+            DigitCount(c) > kShortDigits) {
+            return;
+        }
+        const mpz_class k = b / 2;
+        const mpz_class ac = a * c;
+        const mpz_class d1 = k * k - ac;
+        const std::optional<SquareRootForm> root = SimplestSquareRoot(d1);
+        if (!root) {
+            return;
+        }
+        const std::string rootText =
+            root->m == 1 ? root->k.get_str() : (root->k == 1 ? "" : root->k.get_str()) + "√" + root->m.get_str();
+        const std::string kSquared = mpz_class(k * k).get_str();
+        const std::string acText = mpz_class(abs(ac)).get_str();
+        const std::string difference = kSquared + (ac < 0 ? " + " : " " + std::string(kMinus) + " ") + acText;
+        Chain roots("x₁,₂ = (−k ± √D₁)/a");
+        const std::string body = Math(mpz_class(-k).get_str()) + " ± " + rootText;
+        roots.Equals(Fraction(a == 1 ? body : "(" + body + ")", Math(a.get_str())));
+        if (root->m != 1) {
+            const ReducedSurd reduced = Reduce(-k, root->k, root->m, a);
+            roots.Equals(SurdText(reduced.p, kPlusMinus, reduced.q, reduced.m, reduced.r));
+        }
+        Add(StepKind::kWorking, "Иначе, для чётного b = 2k, k = " + Math(k.get_str()) + ": D₁ = k² − ac = " +
+                                    difference + " = " + Math(d1.get_str()) + "; " + roots.Text() + ".");
+    }
+
+    // x (a x + b) = 0: the roots 0 and −b/a.
     void WriteWithoutC()
     {
         std::string working = "c = 0: неполное уравнение ax² + bx = 0, x(ax + b) = 0";
         if (a_.written.exact && b_.written.exact) {
-            working += ", то есть x(" + Polynomial({{&a_, "x"}, {&b_, ""}}) + ") = 0";
+            working += ", то есть x(" + Polynomial({{&a_.written.text, "x"}, {&b_.written.text, ""}}) + ") = 0";
         }
-        Add(StepKind::kWorking, working + ".");
-        std::string formula = "x₁ = 0 или ax + b = 0, x₂ = −b/a";
-        const NumberText minusB = Scaled(-b_.integer);
-        if (minusB.exact && a_.written.exact) {
-            formula += " = " + minusB.text + "/" + Operand(a_.written.text);
+        Add(StepKind::kWorking, working + ", откуда x = 0 или ax + b = 0.");
+        const RootValue x2 = Rational(mpq_class(-b_.integer, a_.integer));
+        if (failed_) {
+            WriteBeyondRange("x₂ = −b/a", PutIn(-b_.integer, a_.integer), "x₂", x2);
+            return;
         }
-        Add(StepKind::kWorking, std::move(formula));
-        const std::optional<std::string> exact = ExactRational(mpq_class(-b_.integer, a_.integer));
-        double x2 = 0;
-        try {
-            x2 = NearestLinearRoot(a_.exact, b_.exact);
-        } catch (const EOverflow&) {
-            Add(StepKind::kFailure, OverflowStep(exact ? "x₂ = " + *exact : "x₂"));
-            throw;
-        }
+        const RootValue x1 = Rational(0);
         Add(StepKind::kAnswer, "x₁ = 0");
-        Add(StepKind::kAnswer, RootStep("x₂", exact, x2));
+        Add(StepKind::kAnswer, RootLine("x₂ = −b/a", PutIn(-b_.integer, a_.integer), x2));
+        WriteVietaCheck(x1, x2);
+        WriteFinalAnswer({x1, x2});
     }
 
-    template <typename Nearest>
-    void WriteRootOrOverflow(std::string_view name, const std::optional<std::string>& exact, Nearest nearest)
+    // D < 0, for reference: re ± i·im with re = −b/(2a), im = √(−D)/(2|a|).
+    void WriteComplex(const std::string& formula, const mpz_class& minusD)
     {
-        double root = 0;
-        try {
-            root = nearest();
-        } catch (const EOverflow&) {
-            Add(StepKind::kFailure, OverflowStep(exact ? std::string(name) + " = " + *exact : std::string(name)));
-            throw;
-        }
-        Add(StepKind::kAnswer, RootStep(name, exact, root));
-    }
-
-    // Both roots of the window; when one is beyond the double range, the one
-    // larger in magnitude is, x₁ for b < 0 (then -b and +√D add up).
-    template <typename Nearest>
-    void WriteRootsOrOverflow(const std::optional<std::string>& x1, const std::optional<std::string>& x2,
-                              Nearest nearest)
-    {
-        std::pair<double, double> roots;
-        try {
-            roots = nearest();
-        } catch (const EOverflow&) {
-            const bool first = b_.integer <= 0;
-            const std::optional<std::string>& exact = first ? x1 : x2;
-            const std::string name = first ? "x₁" : "x₂";
-            Add(StepKind::kFailure, OverflowStep(exact ? name + " = " + *exact : name));
-            throw;
-        }
-        Add(StepKind::kAnswer, RootStep("x₁", x1, roots.first));
-        Add(StepKind::kAnswer, RootStep("x₂", x2, roots.second));
-    }
-
-    // D < 0: re ± i·im with re = -b/(2a), im = √(-D)/(2|a|) = k√m/(2|A|).
-    void WriteComplex(std::string formula, const mpz_class& minusD)
-    {
-        std::optional<std::string> re = ExactRational(mpq_class(-b_.integer, 2 * a_.integer));
-        std::optional<std::string> im;
-        if (const std::optional<SquareRootForm> root = SimplestSquareRoot(minusD)) {
-            const ReducedSurd reduced = Reduce(0, root->k, root->m, 2 * abs(a_.integer));
-            if (reduced.m == 1) {
-                im = ExactRational(mpq_class(reduced.q, reduced.r));
-            } else if (reduced.Short()) {
-                im = SurdText(0, "+", reduced.q, reduced.m, reduced.r);
-            }
-        }
+        const RootValue re = Rational(mpq_class(-b_.integer, 2 * a_.integer));
+        const RootValue im = SurdRoot(0, 1, minusD, SimplestSquareRoot(minusD), 2 * abs(a_.integer));
+        Chain line("Для справки: в комплексных числах " + formula);
         std::optional<std::string> exact;
-        if (re && im) {
-            exact = ComplexText(*re, *im);
-            formula += " = " + *exact;
+        if (re.exact && im.exact) {
+            exact = ComplexText(*re.exact, *im.exact);
+            line.Equals(*exact);
         }
-        Add(StepKind::kComplex, "В комплексных числах: " + formula);
-        const std::optional<ComplexPair> pair = ExactComplexRoots(a_.integer, b_.integer, c_.integer);
-        if (!pair) {
+        Add(StepKind::kComplex, line.Text() + ".");
+        if (solved_ && !solved_->complex) {
             Add(StepKind::kComplex,
                 "Часть комплексного корня по модулю больше наибольшего числа double (" + LargestDouble() + ").");
             return;
         }
-        const std::string shown = ComplexText(FormatNumber(pair->re), FormatNumber(pair->im));
-        if (shown != exact) {
-            Add(StepKind::kComplex, "x₁,₂ ≈ " + shown);
+        const std::string rounded =
+            ComplexText(re.NeedsRounded() ? re.rounded : *re.exact, im.NeedsRounded() ? im.rounded : *im.exact);
+        if (rounded != exact) {
+            Add(StepKind::kComplex, "x₁,₂ ≈ " + rounded);
         }
     }
 
+    const std::optional<Solution>& solved_;
+    bool failed_;
     Coefficient a_;
     Coefficient b_;
     Coefficient c_;
     std::int64_t scale_ = 0;
+    mpz_class d_;  // the discriminant of the integers, in case 7
     WorkedSolution solution_;
 };
 
 }  // namespace
 
+WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, std::string_view cText,
+                               const std::optional<Solution>& solution, bool failed)
+{
+    return SolutionWriter(aText, bText, cText, solution, failed).Write();
+}
+
 WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, std::string_view cText)
 {
-    return SolutionWriter(aText, bText, cText).Write();
+    // Made inside the try, never assigned there: the compiler may build a
+    // trivially copyable result in the place it is assigned to, so a failure
+    // part way would leave that place written.
+    const auto [solution, failed] = [&]() -> std::pair<std::optional<Solution>, bool> {
+        DiscardedView view;
+        try {
+            return {SolveEquation(aText, bText, cText, view), false};
+        } catch (const Exception&) {
+            return {std::nullopt, true};
+        }
+    }();
+    return WorkOutSolution(aText, bText, cText, solution, failed);
 }
 
 std::string_view StepKindName(StepKind kind) noexcept
@@ -639,6 +770,8 @@ std::string_view StepKindName(StepKind kind) noexcept
         return "note";
     case StepKind::kFailure:
         return "failure";
+    case StepKind::kFinalAnswer:
+        return "final_answer";
     }
     return "";
 }

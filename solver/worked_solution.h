@@ -1,19 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "solver/solution.h"
 
 namespace quadroots::solver {
 
 // What a line of a worked solution is, so that a front end can set it apart.
 enum class StepKind {
-    kEquation,  // the equation and its coefficients as read
-    kWorking,   // a step of the method, the numbers put in
-    kAnswer,    // the real roots, or that there are none
-    kComplex,   // the complex roots, where the real ones are missing
-    kNote,      // a side remark: a coefficient read as zero, a text as read
-    kFailure,   // why the equation is not solved, and what the program says
+    kEquation,     // the equation and its coefficients as read
+    kWorking,      // a step of the method, the numbers put in
+    kAnswer,       // a real root worked out, or why there is none
+    kComplex,      // for reference: the complex roots, where the real ones are missing
+    kNote,         // a side remark: a coefficient read as zero
+    kFailure,      // why the equation is not solved, and what the program says
+    kFinalAnswer,  // the last line, "Ответ: ...", as an exercise book ends
 };
 
 struct SolutionStep {
@@ -29,27 +33,41 @@ struct WorkedSolution {
 };
 
 // The school method for a x^2 + b x + c = 0, step by step, for the three
-// coefficient texts as SolveEquation takes them; it takes the same road
-// (the prompts, ParseNumber in the order a, b, c, the same eight cases
-// decided by the doubles) and shows the same roots, the doubles of
-// nearest_roots.h written by FormatNumber. Numbers use DecimalSeparator().
+// coefficient texts as SolveEquation takes them, with what SolveEquation
+// returned for them: `solution` (nothing for a prompt or a failure) and
+// whether it raised a failure. The case and the roots are that Solution's;
+// the texts are read again with ParseNumber only to say what each was read
+// as, or why it fails. Numbers use DecimalSeparator() and the true minus
+// (U+2212); a list of numbers is separated by "; ".
 //
-// Exact values come from the exact decimal values of the texts:
+// Every "=" stands between exact values and every "≈" before the exact
+// value rounded to 15 significant digits (to nearest, ties to even), from
+// the exact decimal values of the texts; a coefficient read as 0 is 0 all
+// through the working:
 // - D = b^2 - 4ac, written whole up to kExactDigits digits, else rounded;
-// - sqrt(D) exact when D is a square, else k sqrt(m) when SimplestSquareRoot
-//   can factor it, else rounded;
-// - each root in exact form (a decimal, a fraction p/q, or (p ± q√m)/r) when
-//   one exists within kExactDigits digits, besides the decimal the window
-//   shows ("x₁ = (3 + √5)/2 ≈ 2.61803398874989");
-// - for D < 0 also the complex pair -b/(2a) ± i·√(-D)/(2|a|), exact where
-//   short, in decimals each part the nearest double (complex_roots.h).
-// A failure step says which coefficient or value fails, with the message
-// the error box shows. Costs nothing unless called; a call factors at most
-// one number below kFactoredBound. Never fails (std::bad_alloc aside).
+// - sqrt(D) exact when D is a square, else k√m when SimplestSquareRoot can
+//   factor it, else rounded;
+// - each root on its line from the formula, in exact form (a decimal, a
+//   fraction p/q, or (p ± q√m)/r) when one exists within kExactDigits digits,
+//   then rounded where that form is not a decimal: "x₁ = (3 + √5)/2 ≈
+//   2.61803398874989"; for an even integer b also the formula with k = b/2,
+//   and for rational roots a check by Vieta's theorem;
+// - for D < 0 also, for reference, the complex pair -b/(2a) ± i·√(-D)/(2|a|);
+// - last, "Ответ: " and the real roots in ascending order, each in its
+//   exact form, else "≈" and its rounded value; or that there are none, or
+//   that every x is one.
+// A failure step says which coefficient or root fails, with the message the
+// error box shows. A call factors at most two numbers below kFactoredBound.
+// Never fails (std::bad_alloc aside).
+[[nodiscard]] WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, std::string_view cText,
+                                             const std::optional<Solution>& solution, bool failed);
+
+// The same, calling SolveEquation itself. Never fails (std::bad_alloc aside).
 [[nodiscard]] WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, std::string_view cText);
 
 // The name of a step kind as the command line's JSON writes it ("equation",
-// "working", "answer", "complex", "note", "failure"). Never fails.
+// "working", "answer", "complex", "note", "failure", "final_answer"). Never
+// fails.
 [[nodiscard]] std::string_view StepKindName(StepKind kind) noexcept;
 
 }  // namespace quadroots::solver

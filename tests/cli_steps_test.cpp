@@ -24,14 +24,15 @@ TEST_F(CliSteps, PlainTextOneStepPerLine)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
               "Уравнение: x² − 3x + 1 = 0\n"
-              "a = 1, b = -3, c = 1\n"
-              "D = b² − 4ac = (-3)² − 4 · 1 · 1\n"
+              "a = 1; b = −3; c = 1\n"
+              "D = b² − 4ac = (−3)² − 4 · 1 · 1\n"
               "D = 9 − 4 = 5\n"
               "D > 0: уравнение имеет два корня.\n"
               "√D = √5 ≈ 2.23606797749979\n"
               "x₁,₂ = (−b ± √D)/(2a) = (3 ± √5)/2\n"
               "x₁ = (3 + √5)/2 ≈ 2.61803398874989\n"
-              "x₂ = (3 − √5)/2 ≈ 0.381966011250105\n");
+              "x₂ = (3 − √5)/2 ≈ 0.381966011250105\n"
+              "Ответ: (3 − √5)/2; (3 + √5)/2.\n");
 }
 
 TEST_F(CliSteps, FailureIsExplainedAndTheStatusSaysSo)
@@ -57,7 +58,10 @@ TEST_F(CliSteps, JsonGainsStepsOnlyWhenAskedFor)
         EXPECT_EQ(object["remark"], "");
         ASSERT_TRUE(object["steps"].is_array());
         EXPECT_EQ(object["steps"][3], (nlohmann::ordered_json{{"kind", "working"}, {"text", "D = 11.56 − 11.56 = 0"}}));
-        EXPECT_EQ(object["steps"].back(), (nlohmann::ordered_json{{"kind", "answer"}, {"text", "x = 1.7"}}));
+        const auto& steps = object["steps"];
+        EXPECT_EQ(steps[steps.size() - 2],
+                  (nlohmann::ordered_json{{"kind", "answer"}, {"text", "x = −b/(2a) = 3.4/2 = 1.7"}}));
+        EXPECT_EQ(steps.back(), (nlohmann::ordered_json{{"kind", "final_answer"}, {"text", "Ответ: 1.7."}}));
         EXPECT_EQ(run.out.find(R"({"result":"X= 1.7","remark":"","roots":[1.7],"equation":"quadratic","steps":[)"), 0U)
             << run.out;
     }
@@ -71,6 +75,23 @@ TEST_F(CliSteps, JsonGainsStepsOnlyWhenAskedFor)
     EXPECT_EQ(object["failure"], "EConvertError");
     EXPECT_EQ(object["steps"].back()["kind"], "failure");
     EXPECT_NE(object["steps"].back()["text"].get<std::string>().find("«\uFFFD»"), std::string::npos);
+}
+
+// The object and the steps tell of the one same solving: 0 0 0 is an
+// identity in both, and so is a root below the double range.
+TEST_F(CliSteps, JsonAndStepsAgree)
+{
+    const auto identity = nlohmann::ordered_json::parse(RunWith({"--json", "--steps", "0", "0", "0"}).out);
+    EXPECT_EQ(identity["equation"], "identity");
+    EXPECT_EQ(identity["steps"].back()["text"], "Ответ: x — любое число.");
+    const auto complex = nlohmann::ordered_json::parse(RunWith({"--json", "--steps", "2e-155", "1e-400", "9.99"}).out);
+    EXPECT_EQ(complex["complex"][0]["re"], 0);
+    for (const auto& step : complex["steps"]) {
+        EXPECT_EQ(step["text"].get<std::string>().find("E−246"), std::string::npos) << step;
+    }
+    const auto overflow = nlohmann::ordered_json::parse(RunWith({"--json", "--steps", "0", "1e-300", "1e300"}).out);
+    EXPECT_EQ(overflow["failure"], "EOverflow");
+    EXPECT_EQ(overflow["steps"].back()["kind"], "failure") << overflow;
 }
 
 TEST_F(CliSteps, OptionsOnceEach)

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLayout>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -62,6 +67,26 @@ protected:
 
     [[nodiscard]] QString HelpText() const { return help_->Memo1->toPlainText(); }
 
+    // Every line of the solution on one line of the text, and all of them
+    // above the bottom of the text's view.
+    [[nodiscard]] ::testing::AssertionResult ShowsWholeSolution() const
+    {
+        const QTextDocument* document = help_->Memo1->document();
+        QTextBlock block = document->begin();
+        int lines = 0;
+        for (; block.isValid() && block.text() != QStringLiteral("Как вводить"); block = block.next(), ++lines) {
+            if (block.layout()->lineCount() != 1) {
+                return ::testing::AssertionFailure() << "wrapped: " << block.text().toStdString();
+            }
+        }
+        const qreal guideTop = document->documentLayout()->blockBoundingRect(block).top();
+        if (lines < 3 || guideTop > help_->Memo1->viewport()->height()) {
+            return ::testing::AssertionFailure()
+                   << lines << " lines down to " << guideTop << ", a view of " << help_->Memo1->viewport()->height();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     testing::ScopedNumericLocale locale_{testing::kPointLocale};
 };
 
@@ -82,7 +107,7 @@ TEST_F(HelpWindow, F1ShowsTheSolutionModallyAndEscHidesIt)
     EXPECT_TRUE(mainDisabled);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Решение\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nD = 11.56 − 11.56 = 0\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\nx = 1.7\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nx = −b/(2a) = 3.4/2 = 1.7\nОтвет: 1.7.\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nКак вводить\n"))) << text.toStdString();
     EXPECT_EQ(help_->ModalResult(), ModalForm::kModalResultCancel);
     EXPECT_FALSE(help_->isVisible());
@@ -157,7 +182,7 @@ TEST_F(HelpWindow, TextIsReadOnlyAndCopiesByKeyboardAndContextMenu)
     });
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(byKeys.startsWith(QStringLiteral("Решение\n"))) << byKeys.toStdString();
-    EXPECT_TRUE(byKeys.contains(QStringLiteral("\nx₁ = 2\nx₂ = 1\n"))) << byKeys.toStdString();
+    EXPECT_TRUE(byKeys.contains(QStringLiteral("\nx₁ = (3 + 1)/2 = 2\nx₂ = (3 − 1)/2 = 1\n"))) << byKeys.toStdString();
     EXPECT_EQ(byMenu, byKeys);
 }
 
@@ -171,9 +196,9 @@ TEST_F(HelpWindow, CommaLocaleNamesItsSeparator)
         help_->Button1->click();
     });
     EXPECT_TRUE(text.contains(QStringLiteral("\nD = 11,56 − 11,56 = 0\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Дробная часть отделяется знаком «,», и только им: -3,4, 0,5, ,5.")))
+    EXPECT_TRUE(text.contains(QStringLiteral("Дробная часть отделяется знаком «,», и только им: -3,4; 0,5; ,5.")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("1,5e3 = 1500"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1,5e3 = 1500; 2E-4 = 0,0002"))) << text.toStdString();
 }
 
 TEST_F(HelpWindow, LocaleChangeWhileUpWritesTheTextAgain)
@@ -189,8 +214,8 @@ TEST_F(HelpWindow, LocaleChangeWhileUpWritesTheTextAgain)
         after = HelpText();
         help_->Button1->click();
     });
-    EXPECT_TRUE(before.contains(QStringLiteral("\nx₂ = -0.5\n"))) << before.toStdString();
-    EXPECT_TRUE(after.contains(QStringLiteral("\nx₂ = -0,5\n"))) << after.toStdString();
+    EXPECT_TRUE(before.contains(QStringLiteral("\nx₂ = (1 − 3)/4 = −0.5\n"))) << before.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("\nx₂ = (1 − 3)/4 = −0,5\n"))) << after.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("знаком «,»"))) << after.toStdString();
 }
 
@@ -259,6 +284,80 @@ TEST_F(HelpWindow, PictureStandsBesideTheTextInAWideWindowAndBelowItInATallOne)
     EXPECT_GE(wideGraph.left(), wideText.right());
     EXPECT_GE(tallGraph.top(), tallText.bottom());
 }
+
+// Opened the first time, the window stands beside the main window, covers
+// none of it, stays on its screen and shows the whole solution, unwrapped,
+// above the guide.
+TEST_F(HelpWindow, FirstOpensBesideTheMainWindowShowingTheWholeSolution)
+{
+    Calculate(QStringLiteral("0.3"), QStringLiteral("-0.71"), QStringLiteral("0.123"));
+    QRect helpFrame;
+    QRect mainFrame;
+    QRect screen;
+    ::testing::AssertionResult whole = ::testing::AssertionFailure();
+    PressF1With([&] {
+        helpFrame = help_->frameGeometry();
+        mainFrame = main_->frameGeometry();
+        screen = main_->screen()->availableGeometry();
+        whole = ShowsWholeSolution();
+        help_->Button1->click();
+    });
+    EXPECT_FALSE(helpFrame.intersects(mainFrame))
+        << "help " << helpFrame.x() << "," << helpFrame.y() << " " << helpFrame.width() << "x" << helpFrame.height();
+    EXPECT_TRUE(screen.contains(helpFrame));
+    EXPECT_TRUE(whole);
+}
+
+// Opened before any calculation, and not moved, the window is placed and
+// sized again for the solution of the next showing.
+TEST_F(HelpWindow, UntilMovedItIsSizedForEachSolution)
+{
+    PressF1With([&] { help_->Button1->click(); });
+    Calculate(QStringLiteral("0.3"), QStringLiteral("-0.71"), QStringLiteral("0.123"));
+    ::testing::AssertionResult whole = ::testing::AssertionFailure();
+    bool intersects = true;
+    PressF1With([&] {
+        whole = ShowsWholeSolution();
+        intersects = help_->frameGeometry().intersects(main_->frameGeometry());
+        help_->Button1->click();
+    });
+    EXPECT_TRUE(whole);
+    EXPECT_FALSE(intersects);
+}
+
+// Where the first opening goes, a screen of 1000 x 800 and a main window
+// of 300 x 200 at different places.
+struct OpeningRow {
+    const char* name;
+    QRect owner;
+    QSize wanted;
+    QRect expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const OpeningRow& row) { return out << row.name; }
+
+class Opening : public ::testing::TestWithParam<OpeningRow> {};
+
+TEST_P(Opening, Row)
+{
+    const OpeningRow& row = GetParam();
+    const QRect screen(0, 0, 1000, 800);
+    const QRect got = OpeningGeometry(row.owner, row.wanted, screen);
+    EXPECT_EQ(got, row.expected) << got.x() << "," << got.y() << " " << got.width() << "x" << got.height();
+    EXPECT_FALSE(got.intersects(row.owner));
+    EXPECT_TRUE(screen.contains(got));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Opening,
+    ::testing::Values(
+        OpeningRow{"right_where_there_is_room", {100, 100, 300, 200}, {400, 300}, {408, 100, 400, 300}},
+        OpeningRow{"right_moved_up_to_stay_on_screen", {100, 600, 300, 200}, {400, 300}, {408, 500, 400, 300}},
+        OpeningRow{"below_when_the_right_is_narrow", {500, 100, 300, 200}, {400, 300}, {500, 308, 400, 300}},
+        OpeningRow{"below_moved_left_to_stay_on_screen", {700, 100, 300, 200}, {400, 300}, {600, 308, 400, 300}},
+        OpeningRow{"left_when_right_and_below_lack_room", {500, 500, 300, 200}, {400, 300}, {92, 500, 400, 300}},
+        OpeningRow{"too_large_anywhere_cut_to_the_largest_room", {300, 300, 300, 200}, {900, 900}, {608, 0, 392, 800}}),
+    [](const ::testing::TestParamInfo<OpeningRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace quadroots::ui

@@ -1,10 +1,18 @@
 #include "ui/Unit3.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "app/handler_guard.h"
@@ -14,11 +22,19 @@
 #include "solver/format_number.h"
 #include "solver/number_settings.h"
 #include "solver/worked_solution.h"
-#include "ui/beside_or_below_layout.h"
 #include "ui/fonts.h"
 
 namespace quadroots::ui {
 namespace {
+
+// Layout margins and spacing, and the guide's lines the opening size shows
+// below the solution.
+constexpr int kSpacing = 8;
+// The text takes three parts of the content's room, the picture two.
+constexpr int kTextStretch = 3;
+constexpr int kPictureStretch = 2;
+constexpr int kGuideLines = 3;
+const QString kGuideHeading = QStringLiteral("Как вводить");
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -31,10 +47,10 @@ QStringList Guide()
     return {
         QStringLiteral("Коэффициенты уравнения ax² + bx + c = 0 вводятся в поля a, b и c."),
         QStringLiteral("Число пишется цифрами, перед ним может стоять знак + или -. Дробная часть отделяется "
-                       "знаком «{,}», и только им: -3{,}4, 0{,}5, {,}5. Разделитель берётся из настроек языка и "
+                       "знаком «{,}», и только им: -3{,}4; 0{,}5; {,}5. Разделитель берётся из настроек языка и "
                        "региона."),
-        QStringLiteral("Можно добавить порядок: букву e или E и целое число со знаком или без, не больше 4999 по "
-                       "модулю: 1{,}5e3 = 1500, 2E-4 = 0{,}0002."),
+        QStringLiteral("Можно добавить порядок: букву e или E и целое число со знаком или без: 1{,}5e3 = 1500; "
+                       "2E-4 = 0{,}0002."),
         QStringLiteral("Пробелы допускаются только до и после числа. Всё прочее (пробел внутри числа, другой "
                        "разделитель, разделитель тысяч, буквы) вызывает сообщение %1: текст не число.")
             .arg(quoted(solver::WithFinalPeriod(solver::ConvertErrorMessage("…")))),
@@ -49,6 +65,8 @@ QStringList Guide()
             .arg(quoted(t::kLinear), quoted(t::kNoEquationAandBZero), quoted(t::kNoEquation)),
         QStringLiteral("Корни показываются с 15 значащими цифрами; очень большие и очень малые — в виде 1{,}5E300, "
                        "то есть 1{,}5·10³⁰⁰."),
+        QStringLiteral("В «Решении» знак ≈ стоит перед точным значением, округлённым до 15 значащих цифр; окно "
+                       "округляет число double, ближайшее к корню, поэтому изредка их последние цифры различаются."),
         QStringLiteral("Клавиша Tab переводит фокус: a → c → «Вычислить» → b → «Выход» → «Об авторе»; Enter или "
                        "пробел нажимает кнопку с фокусом."),
         QStringLiteral("F1 открывает это окно, Esc или «Ок» закрывает его. Текст можно выделить и скопировать: "
@@ -61,12 +79,12 @@ QStringList Guide()
 TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка."), WindowFont(), {218, 409, 329, 217})
 {
     Memo1 = new QTextEdit(this);
+    Graph1 = new EquationGraph(this);
     Memo1->setReadOnly(true);
     // Read-only text takes the mouse's selection only; the keyboard's too,
     // so that Ctrl+A, Shift+arrows and Ctrl+C work without a mouse.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setAccessibleName(QStringLiteral("Справка"));
-    Graph1 = new EquationGraph(this);
     Button1 = new EnterPressedButton(this, {0, 0, 75, 25}, QStringLiteral("Ок"));
     Button1->setFixedSize(75, 25);
     Button1->setAccessibleDescription(QStringLiteral("Закрыть окно"));
@@ -74,14 +92,14 @@ TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);
+    Content = new BesideOrBelowLayout;
+    Content->setSpacing(kSpacing);
+    Content->addWidget(Memo1, kTextStretch);
+    Content->addWidget(Graph1, kPictureStretch);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(8);
-    auto* content = new BesideOrBelowLayout;
-    content->setSpacing(8);
-    content->addWidget(Memo1, 3);
-    content->addWidget(Graph1, 2);
-    layout->addLayout(content);
+    layout->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
+    layout->setSpacing(kSpacing);
+    layout->addLayout(Content, 1);
     layout->addLayout(buttons);
     Memo1->setFocus(Qt::OtherFocusReason);
 
@@ -90,7 +108,11 @@ TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка
     connect(escape, &QShortcut::activated, this, app::Guarded([this] { Button1Click(); }));
 }
 
-void TForm3::SetEquation(std::optional<EquationTexts> texts) { equation_ = std::move(texts); }
+void TForm3::SetEquation(std::optional<EquationTexts> texts)
+{
+    equation_ = std::move(texts);
+    PlaceBesideOwner();
+}
 
 void TForm3::Button1Click() { SetModalResult(kModalResultCancel); }
 
@@ -100,6 +122,123 @@ void TForm3::showEvent(QShowEvent* event)
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->verticalScrollBar()->setValue(0);
     ModalForm::showEvent(event);
+}
+
+void TForm3::hideEvent(QHideEvent* event)
+{
+    // A geometry never seen settled is taken as the user's, to keep.
+    if (!settled_ || geometry() != *settled_) {
+        userPlaced_ = true;
+    }
+    settled_.reset();
+    ModalForm::hideEvent(event);
+}
+
+bool TForm3::event(QEvent* event)
+{
+    const bool handled = ModalForm::event(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !settled_) {
+        settled_ = geometry();
+    }
+    return handled;
+}
+
+void TForm3::PlaceBesideOwner()
+{
+    const QWidget* owner = parentWidget();
+    if (userPlaced_ || owner == nullptr) {
+        return;
+    }
+    WriteText();
+    const QSize frame = owner->frameGeometry().size() - owner->size();  // the same decoration
+    const QRect outer =
+        OpeningGeometry(owner->frameGeometry(), SolutionSize() + frame, owner->screen()->availableGeometry());
+    const qreal ratio = owner->screen()->devicePixelRatio();
+    SetOuterGeometry({(QPointF(outer.topLeft()) * ratio).toPoint(), outer.size()});
+}
+
+QSize TForm3::SolutionSize() const
+{
+    // Each line of the solution at its natural width in its own font, the
+    // heading of the guide ending it; measured by the fonts, for the text's
+    // own layout follows the window's width.
+    const QTextDocument* document = Memo1->document();
+    const QFont base = document->defaultFont();
+    qreal width = 0;
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid() && block.text() != kGuideHeading;
+         block = block.next(), ++lines) {
+        qreal line = 0;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QFont font = fragment.fragment().charFormat().font().resolve(base);
+            line += QFontMetricsF(font).horizontalAdvance(fragment.fragment().text());
+        }
+        width = std::max(width, line);
+    }
+    const qreal lineHeight = QFontMetricsF(base).lineSpacing();
+    const qreal height = (lines + 1 + kGuideLines) * lineHeight + 2 * document->documentMargin();
+    width += 2 * document->documentMargin();
+    // The text's frame and a scroll bar, for the guide scrolls; the margins,
+    // the button's row.
+    const int frame = 2 * Memo1->frameWidth();
+    const int scrollBar = Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1);
+    QSize content(static_cast<int>(std::ceil(width)) + frame + scrollBar,
+                  static_cast<int>(std::ceil(height)) + frame);
+    if (Graph1->isVisibleTo(this)) {
+        // The text keeps its share of the content's room, the picture takes
+        // the rest: beside the text where the content is then wide enough
+        // to lay out that way, else below it.
+        const auto grown = [](int text) { return text * (kTextStretch + kPictureStretch) / kTextStretch + kSpacing; };
+        const QSize beside(grown(content.width()), content.height());
+        content = beside.width() > BesideOrBelowLayout::kBesideRatio * beside.height()
+                      ? beside
+                      : QSize(content.width(), grown(content.height()));
+    }
+    return {std::max(content.width(), Button1->width()) + 2 * kSpacing,
+            content.height() + Button1->height() + 3 * kSpacing};
+}
+
+QRect OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available)
+{
+    constexpr int kGap = 8;
+    // The room on each side, and where the window stands there.
+    struct Side {
+        QRect room;
+        bool horizontal;  // beside (left, right) rather than above or below
+    };
+    const std::array<Side, 4> sides{{
+        {QRect(QPoint(owner.right() + 1 + kGap, available.top()), available.bottomRight()), true},
+        {QRect(QPoint(available.left(), owner.bottom() + 1 + kGap), available.bottomRight()), false},
+        {QRect(available.topLeft(), QPoint(owner.left() - 1 - kGap, available.bottom())), true},
+        {QRect(available.topLeft(), QPoint(available.right(), owner.top() - 1 - kGap)), false},
+    }};
+    const auto fits = [&](const Side& side) {
+        return side.room.width() >= wanted.width() && side.room.height() >= wanted.height();
+    };
+    const auto* chosen = std::find_if(sides.begin(), sides.end(), fits);
+    if (chosen == sides.end()) {
+        chosen = std::max_element(sides.begin(), sides.end(), [&](const Side& one, const Side& other) {
+            const QSize a = one.room.size().boundedTo(wanted);
+            const QSize b = other.room.size().boundedTo(wanted);
+            return qint64{a.width()} * a.height() < qint64{b.width()} * b.height();
+        });
+    }
+    const QRect& room = chosen->room;
+    const QSize size = wanted.boundedTo(room.size().expandedTo({0, 0}));
+    // Along the owner: its top (beside) or its left (above, below), moved
+    // back onto the screen where the window would run off it.
+    const auto along = [](int start, int length, int low, int high) {
+        return std::max(low, std::min(start, high - length + 1));
+    };
+    QPoint place;
+    if (chosen->horizontal) {
+        const int x = chosen == sides.begin() ? room.left() : room.right() - size.width() + 1;
+        place = {x, along(owner.top(), size.height(), room.top(), room.bottom())};
+    } else {
+        const int y = chosen == sides.begin() + 1 ? room.top() : room.bottom() - size.height() + 1;
+        place = {along(owner.left(), size.width(), room.left(), room.right()), y};
+    }
+    return {place, size};
 }
 
 void TForm3::WriteText()
@@ -130,11 +269,12 @@ void TForm3::WriteText()
     } else {
         const auto& [a, b, c] = *equation_;
         for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c).steps) {
-            line(FromUtf8(step.text), step.kind == solver::StepKind::kAnswer ? bold : plain);
+            line(FromUtf8(step.text),
+                 step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
         }
     }
     line(QString(), plain);
-    line(QStringLiteral("Как вводить"), bold);
+    line(kGuideHeading, bold);
     const QString separator = FromUtf8(solver::DecimalSeparator());
     for (QString& text : Guide()) {
         line(text.replace(QStringLiteral("{,}"), separator), plain, paragraph);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QHBoxLayout>
+#include <QRect>
 #include <QTextEdit>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "app/modal_form.h"
+#include "ui/beside_or_below_layout.h"
 #include "ui/enter_pressed_button.h"
 #include "ui/equation_graph.h"
 
@@ -16,9 +19,12 @@ namespace quadroots::ui {
 // calculated in the main window) and "Как вводить" (how to type a
 // coefficient, with the current decimal separator, and what the window's
 // texts mean), beside or below it the picture of that equation, and "Ок".
-// Sizeable, created hidden after the About window, shown modally by
-// TForm1::Button4Click (F1); Esc, "Ок" and the close box hide it, and it
-// keeps the position and size the user last gave it.
+// Sizeable, created hidden after the About window,
+// shown modally by TForm1::Button4Click (F1); Esc, "Ок" and the close box
+// hide it. It opens beside its owner, the main window (OpeningGeometry),
+// large enough for the whole solution where the screen allows, until the
+// user moves or resizes it; from then on it keeps the position and size the
+// user last gave it.
 class TForm3 final : public app::ModalForm {
     Q_OBJECT
 public:
@@ -29,8 +35,13 @@ public:
     explicit TForm3(QWidget* owner = nullptr);
 
     // The equation whose solution the text shows from its next writing on;
-    // none before the first calculation. Never fails.
+    // none before the first calculation. Before a showing it also places the
+    // window (PlaceBesideOwner). Never fails.
     void SetEquation(std::optional<EquationTexts> texts);
+    // Until the user has moved or resized the window: its outer frame beside
+    // its owner's, by OpeningGeometry, of the size that shows the current
+    // solution (SolutionSize). Never fails.
+    void PlaceBesideOwner();
     // Writes the whole text anew with the current separator: on each
     // showing, and when the separator changes while the window is up. The
     // solution is worked out here, never at Calculate. Never fails
@@ -43,12 +54,35 @@ public:
     QTextEdit* Memo1;             // the help text
     EquationGraph* Graph1;        // the picture of the equation, beside or below the text
     EnterPressedButton* Button1;  // "Ок": closes the window
+    // The window's content: the text, and the picture beside it when the
+    // window is wide, below it when tall.
+    BesideOrBelowLayout* Content;
+
+    // The client size that shows the text's "Решение" part whole, without
+    // wrapping or scrolling, and the first lines of the guide below it, with
+    // the picture beside (or, where that would lay out below, under) the
+    // text when there is one. Never fails.
+    [[nodiscard]] QSize SolutionSize() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     std::optional<EquationTexts> equation_;
+    // The geometry once the window is up and active, and whether the user
+    // has changed it since: from then on the user's geometry stands.
+    std::optional<QRect> settled_;
+    bool userPlaced_ = false;
 };
+
+// Where a window of outer size `wanted` opens beside `owner` (both outer
+// frames, logical pixels) within the screen's `available` area: to the
+// right of the owner where it fits, else below, else to the left, else
+// above, a small gap apart; where it fits nowhere, on the side with the most
+// room, cut to that room, so that it still covers none of the owner. Its
+// other coordinate follows the owner's, kept on the screen. Never fails.
+[[nodiscard]] QRect OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available);
 
 }  // namespace quadroots::ui

@@ -43,6 +43,16 @@ colours=$(convert "$work/help.png" -crop 150x80+20+50 +repage -format '%k' info:
 [ "$colours" -gt 20 ] || fail "the help window's text area shows $colours colours: no text"
 echo "ok: F1 shows the help window ($(identify -format '%wx%h' "$work/help.png"), $colours colours)"
 
+# Opened beside the main window: the two frames do not overlap, and the
+# help window lies on the screen.
+frame() { xwininfo -frame -id "$1" | sed -n -e 's/.*Absolute upper-left X: *//p' -e 's/.*Absolute upper-left Y: *//p' -e 's/^ *Width: *//p' -e 's/^ *Height: *//p' | tr '\n' ' '; }
+set -- $(frame "$window") $(frame "$help") $(xwininfo -root | sed -n -e 's/^ *Width: *//p' -e 's/^ *Height: *//p' | tr '\n' ' ')
+[ $(($5 + $7)) -le "$1" ] || [ "$5" -ge $(($1 + $3)) ] || [ $(($6 + $8)) -le "$2" ] || [ "$6" -ge $(($2 + $4)) ] ||
+  fail "the help window ($5,$6 $7x$8) covers the main window ($1,$2 $3x$4)"
+[ "$5" -ge 0 ] && [ "$6" -ge 0 ] && [ $(($5 + $7)) -le "$9" ] && [ $(($6 + $8)) -le "${10}" ] ||
+  fail "the help window ($5,$6 $7x$8) runs off the screen"
+echo "ok: the help window opens beside the main window ($5,$6 $7x$8 beside $1,$2 $3x$4)"
+
 xdotool key Escape
 wait_gone '^Справка\.$' || fail "Esc did not close the help window"
 xdotool key F1
