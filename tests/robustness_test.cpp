@@ -258,8 +258,8 @@ TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
     }
 }
 
-// The middle button pastes the primary selection, which only some platforms
-// have; the X session test runs this where the offscreen run skips it.
+// The middle button pastes the primary selection, which the offscreen
+// platform lacks: ctest runs this one in an X session (window_tests_under_x).
 TEST_F(PastingIntoAField, MiddleButtonCutsALongSelectionAtTheLimit)
 {
     QClipboard* clipboard = QApplication::clipboard();
