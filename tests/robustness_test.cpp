@@ -176,7 +176,11 @@ TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
 #endif
 }
 
-TEST_F(PastingIntoAField, OrdinaryEditsKeepTheirUndo)
+// What the field adds to the toolkit's line edit (the length limit, the
+// validator, the selection on keyboard focus) leaves its undo history whole:
+// Ctrl+Z takes back the paste, then the typing. Code that put the text back
+// with setText, as a second editor would, empties the history.
+TEST_F(PastingIntoAField, UndoTakesBackAPasteThenTheTyping)
 {
     QTest::keyClicks(form_.Edit1, QStringLiteral("12"));
     Paste(QStringLiteral("345"));
