@@ -354,6 +354,12 @@ TEST(CliSignals, TerminationSignalDuringBatchEndsOnALineBoundary)
     ::sigaction(SIGPIPE, &saved, nullptr);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Memory runs out on a line after 300 answered ones, under a limit of the
 // address space: the exit status, the output's lines and standard error.
 struct OutOfMemoryRun {
@@ -424,16 +430,15 @@ void ExpectTheFirst300Answered(const OutOfMemoryRun& run)
 // is answered with an error and the next one read.
 TEST(CliMemory, FrontEndOutOfMemoryAnswersTheLineAndGoesOn)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
-#else
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+    }
     const OutOfMemoryRun run = RunOutOfMemory("40000");
     ExpectTheFirst300Answered(run);
     EXPECT_EQ(run.err, "") << "GMP ran out, not the front end";
     ASSERT_EQ(run.lines.size(), 302U);
     EXPECT_EQ(run.lines[300], "{\"error\":\"not enough memory to answer the line\"}");
     EXPECT_EQ(run.lines[301], run.lines[0]);
-#endif
 }
 
 // The higher limit: the texts fit and GMP's products of 16-million-digit
@@ -441,14 +446,13 @@ TEST(CliMemory, FrontEndOutOfMemoryAnswersTheLineAndGoesOn)
 // before the line and one line on standard error.
 TEST(CliMemory, GmpOutOfMemoryEndsTheRunAfterTheAnswersBefore)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
-#else
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+    }
     const OutOfMemoryRun run = RunOutOfMemory("100000");
     ExpectTheFirst300Answered(run);
     EXPECT_EQ(run.lines.size(), 300U);
     EXPECT_EQ(run.err, "quadroots-cli: out of memory while solving a line; the answers before it are written\n");
-#endif
 }
 
 }  // namespace
