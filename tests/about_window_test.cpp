@@ -164,6 +164,38 @@ TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
     EXPECT_TRUE(main_->isEnabled());
 }
 
+// A failure outside any guarded handler, in an event the modal loop
+// dispatches: shown like any other, and the window stays modal.
+TEST_F(AboutWindow, FailureOutsideAHandlerInTheModalLoopLeavesItModal)
+{
+    struct FailingReceiver final : QObject {
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::User) {
+                throw solver::EOverflow("Floating point overflow");
+            }
+            return QObject::event(event);
+        }
+    } receiver;
+    bool stillModal = false;
+    bool mainStillDisabled = false;
+    const auto boxes = testing::AnswerBoxesDuring([&] {
+        ShowAboutWith([&] {
+            QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+            QTimer::singleShot(100, main_.get(), [&] {
+                stillModal = about_->IsShownModally() && about_->isVisible() && about_->isEnabled();
+                mainStillDisabled = !main_->isEnabled();
+                about_->Button1->click();
+            });
+        });
+    });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow."));
+    EXPECT_TRUE(stillModal);
+    EXPECT_TRUE(mainStillDisabled);
+    EXPECT_TRUE(main_->isEnabled());
+}
+
 TEST_F(AboutWindow, HelpWindowShowsModallyToo)
 {
     const testing::ModalWatchdog watchdog;
