@@ -48,8 +48,7 @@ public:
     void RunEventLoop();
     // One step: handles what is waiting, or blocks until something arrives
     // (never polls). Modal loops run the same step. A failure raised while
-    // an event is handled is shown (notify) and the step goes on; nothing
-    // escapes it.
+    // an event is handled is shown (notify), and the step goes on.
     void DispatchNextMessage();
     // Posts the quit request and returns at once; the loop ends when it is
     // taken. Nothing can veto it.
