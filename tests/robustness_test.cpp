@@ -11,26 +11,18 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "support/message_box_watcher.h"
 #include "support/numeric_locale.h"
+#include "support/resident_memory.h"
 #include "ui/Unit1.h"
 
 namespace quadroots::ui {
 namespace {
 
-long ResidentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+using testing::ResidentKiB;
 
 double ProcessorSeconds()
 {
