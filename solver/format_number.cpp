@@ -82,7 +82,8 @@ void AppendFormattedNumber(std::string& text, double value)
     }
 
     const Decimal decimal = RoundTo15Digits(std::fabs(value));
-    AppendNumberLayout(text, value < 0, std::string_view(decimal.digits.data(), static_cast<std::size_t>(decimal.count)),
+    AppendNumberLayout(text, value < 0,
+                       std::string_view(decimal.digits.data(), static_cast<std::size_t>(decimal.count)),
                        decimal.exponent);
 }
 
