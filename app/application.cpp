@@ -27,8 +27,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), t
     setWindowIcon(QPixmap(QStringLiteral(":/quadroots/mainicon.png"), "PNG"));
     LoadToolkitTranslations();
     connect(&terminationSignals_, &TerminationSignals::received, this, &TApplication::Terminate);
-    // At log-off every window answers yes; the end itself arrives as a quit.
-    connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {});
 }
 
 TApplication::~TApplication() { DestroyForms(); }

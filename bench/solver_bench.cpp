@@ -1,8 +1,9 @@
 // Conversions and the whole calculation against the standard library's own
 // conversions, on the kind of texts people type as coefficients; the whole
 // calculation on texts of 100,000 significant digits and of 1 MiB; and how
-// often the fast path leaves an equation to the exact path. The ratios and
-// rates printed at the end are what docs/performance.md quotes.
+// often the fast path leaves an equation to the exact path. The ratios
+// printed at the end are those of one run; docs/performance.md quotes
+// interleaved repetitions through bench/ratios.py, and the fall-back counts.
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,8 @@ void BM_ParseNumber(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParseNumber);
+// The same again: the control that shows the noise in the ratios.
+BENCHMARK(BM_ParseNumber)->Name("BM_ParseNumber_control");
 
 void BM_FromChars(benchmark::State& state)
 {
@@ -122,6 +125,7 @@ void BM_SolveEquation(benchmark::State& state)
         benchmark::Counter(static_cast<double>(solved), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SolveEquation);
+BENCHMARK(BM_SolveEquation)->Name("BM_SolveEquation_control");
 
 // The floor for the same job done by the standard library: three texts read
 // with std::from_chars and two roots written with std::to_chars at 17

@@ -5,6 +5,7 @@
 
 #include "cli/batch.h"
 #include "cli/io_failure.h"
+#include "cli/line_reader.h"
 #include "cli/outcome_json.h"
 #include "cli/output_file.h"
 #include "cli/steps_output.h"
@@ -21,18 +22,21 @@ constexpr std::string_view kUsage =
     "  or:  quadroots-cli --batch\n"
     "  or:  quadroots-cli -h | --help | --version\n";
 
-// The usage lines and the help, made only when asked for.
+// The usage lines and the help, made only when asked for. This is the
+// command line's whole contract; the manual page is made from it.
 std::string HelpText()
 {
+    constexpr std::size_t kMiB = std::size_t{1024} * 1024;
     return std::string(kUsage) + "\n" +
            "Finds the real roots of a x^2 + b x + c = 0.\n"
            "\n"
            "A, B and C are the coefficient texts exactly as they would be typed into\n"
-           "the window, read with the decimal separator of the user's numeric locale.\n"
+           "the window, blanks included, read with the decimal separator of the user's\n"
+           "numeric locale (LC_ALL, then LC_NUMERIC, then LANG).\n"
            "\n"
            "  A B C          print the result on the first line and the remark (empty\n"
-           "                 if none) on the second; on a failure print its message to\n"
-           "                 standard error and exit with status 1\n"
+           "                 if none) on the second; on a failure print nothing, its\n"
+           "                 message goes to standard error and the exit status is 1\n"
            "  --json A B C   print one JSON object, its members below; exit status 0\n"
            "  --steps A B C  print the worked solution instead, one step per line, in\n"
            "                 Russian: D = b^2 - 4ac with the numbers put in, the roots\n"
@@ -43,16 +47,10 @@ std::string HelpText()
            "                 of {kind, text}, kind one of equation, working, answer,\n"
            "                 complex, note, failure\n"
            "  --batch        read JSON Lines from standard input, each an array of three\n"
-           "                 coefficients [a, b, c], strings or numbers, and write one\n"
-           "                 JSON object per line as --json does; a number stands for its\n"
-           "                 literal as written, its \".\" read as the decimal separator;\n"
-           "                 the texts carry over from line to line as the window's\n"
-           "                 labels do; a malformed line (a NUL byte makes one), or one\n"
-           "                 longer than " +
-           std::to_string(kMaxLineLength / (std::size_t{1024} * 1024)) +
-           " MiB, gets {\"error\": ...} and the exit status\n"
-           "                 becomes 2; on SIGTERM, SIGINT or SIGHUP it stops reading,\n"
-           "                 writes every completed answer as whole lines and ends by\n"
+           "                 coefficients, and write one JSON object per line as --json\n"
+           "                 does (Batch, below); on SIGTERM, SIGINT or SIGHUP it stops\n"
+           "                 reading, writes every completed answer as whole lines and\n"
+           "                 ends by\n"
            "                 that same signal\n"
            "  --             end of options (for a coefficient beginning with --)\n"
            "  -h, --help     show this help\n"
@@ -71,17 +69,51 @@ std::string HelpText()
            "  equation  \"quadratic\" (a != 0), \"linear\" (a = 0, b != 0), \"identity\"\n"
            "            (a = b = c = 0: every x) or \"contradiction\" (a = b = 0, c != 0)\n"
            "  roots, complex and equation are absent on a failure and when a coefficient\n"
-           "  is empty (the result then asks for it).\n"
+           "  is empty (the result then asks for it). Numbers are written with \".\"\n"
+           "  whatever the locale.\n"
+           "\n"
+           "Batch:\n"
+           "  A line is an array of three coefficients, strings or numbers mixed at will:\n"
+           "  [1, \"-3.4\", 2.89]. A number stands for its literal exactly as written (-0,\n"
+           "  2.50, 1E+400, an integer of any length), its \".\" read as the decimal\n"
+           "  separator, so 2.89 is the exact value 2.89 under any locale. The result and\n"
+           "  remark carry over from line to line as the window's labels do, starting\n"
+           "  from the window's initial texts.\n"
+           "\n"
+           "  A line that is not such an array (a NUL byte, or any control character JSON\n"
+           "  forbids, makes it malformed), or one longer than " +
+           std::to_string(kMaxLineLength / kMiB) +
+           " MiB without its\n"
+           "  newline, gets {\"error\": ...}, the next line is read as usual, and the exit\n"
+           "  status becomes 2.\n"
+           "\n"
+           "  Answers are written out whenever no more input is waiting, so a program that\n"
+           "  writes one line and waits gets its answer at once, and before a line longer\n"
+           "  than " +
+           std::to_string(LineReader::kBufferSize / 1024) +
+           " KiB, whose arithmetic may need much memory. Memory stays flat\n"
+           "  however many lines come, and under 256 MiB for any input. A line that\n"
+           "  cannot be answered for lack of memory gets {\"error\":\"not enough memory to\n"
+           "  answer the line\"} and the next line is read; where the exact arithmetic\n"
+           "  itself runs out, which cannot go on, every earlier answer is written, one\n"
+           "  line on standard error says so and the program stops. Exit status 4 either\n"
+           "  way.\n"
+           "\n"
+           "  A termination signal the caller ignores (nohup's SIGHUP) stays ignored.\n"
+           "\n"
+           "Output:\n"
+           "  Every write is checked: when the output cannot be written or the input\n"
+           "  read, one line on standard error says what failed (\"quadroots-cli: cannot\n"
+           "  write the output: No space left on device\"), nothing more is read, and the\n"
+           "  exit status is 3. With SIGPIPE at its default, a closed pipe ends the\n"
+           "  program by that signal, as for any filter.\n"
            "\n"
            "Exit status:\n"
            "  0  the equation was solved, or every batch line answered\n"
            "  1  a coefficient is not a number or a value is beyond the double range\n"
            "  2  wrong usage, or a malformed batch line\n"
-           "  3  the input could not be read or the output not written: one line on\n"
-           "     standard error says why, and nothing more is read\n"
-           "  4  memory ran out in a batch: the line gets {\"error\": ...}, or, where\n"
-           "     the arithmetic itself ran out, every earlier answer is written, one\n"
-           "     line on standard error says so and nothing more is read\n";
+           "  3  the input could not be read or the output not written\n"
+           "  4  memory ran out in a batch\n";
 }
 
 // Writes out what `out` holds and returns `status`, or kExitIoError when

@@ -12,6 +12,8 @@ namespace quadroots::cli {
 //   A B C            result line, remark line; a failure goes to `err` with
 //                    the display period, nothing to `out`, status 1
 //   --json A B C     one JSON object, written by OutcomeWriter
+//   --steps A B C    the worked solution, a step a line; --json --steps (in
+//                    either order) the object with the steps added (RunSteps)
 //   --batch          RunBatch
 //   -h, --help, --version
 // "--" ends the options, so a coefficient text may itself begin with "--".

@@ -10,8 +10,9 @@ namespace quadroots::solver {
 
 // The roots of equations given by the exact decimal values of their
 // coefficient texts, each the double nearest to the true root (ties to
-// even). Coefficients of up to 19 significant digits and close exponents take
-// the fast path in 128-bit integers when it certifies its rounding
+// even). Coefficients that scale to integers below 2^62 (integer_coefficients.h:
+// any of up to 18 significant digits with close exponents, and some of 19)
+// take the fast path in 128-bit integers when it certifies its rounding
 // (fast_roots.h); the others, and the rare root the fast path cannot certify,
 // the exact path (exact_roots.h). The window's labels and the worked solution
 // both show these doubles.

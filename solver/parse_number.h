@@ -15,7 +15,8 @@ namespace quadroots::solver {
 // parts together hold at least one digit or the separator ("5.", ".5" and a
 // lone separator are numbers). Exponent digits are read while the exponent so
 // far is below 500: the digit that brings it to 500 or more is the last one
-// read, so "1e5000" leaves a digit over. Missing exponent digits mean 0.
+// read, so "1e5000" leaves a digit over: exponents of up to 4999, leading
+// zeros aside, are read, larger ones never. Missing exponent digits mean 0.
 //
 // Value: the text's decimal value, correctly rounded to a double (to nearest,
 // ties to even), its sign kept ("-0" and "-SEP" give negative zero). Values

@@ -41,7 +41,7 @@ std::string_view SingleRoot(double x)
     return text;
 }
 
-// The solution is filled in place: a batch solves a million lines a second,
+// The solution is filled in place: a batch solves every line through here,
 // and copies of it showed in the profile.
 void SetRoots(Solution& solution, EquationKind equation, std::initializer_list<double> roots)
 {

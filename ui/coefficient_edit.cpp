@@ -6,8 +6,9 @@
 namespace quadroots::ui {
 namespace {
 
-// Drops the half of a surrogate pair that the length limit's cut leaves
-// where an inserted text ends; any other text is accepted as it is.
+// Drops every lone surrogate, which stands for no character: the half of a
+// pair that the length limit's cut leaves where an inserted text ends, and
+// any that comes in alone. Everything else is accepted as it is.
 class WholeCharacters final : public QValidator {
 public:
     using QValidator::QValidator;

@@ -6,10 +6,13 @@
 namespace quadroots::ui {
 
 // The windows' fonts, by face and pixel height as laid out at 96 dpi. Each
-// takes the first installed of its face and then metric-compatible faces
-// Debian ships (fonts-liberation), so Cyrillic text renders and fits the
-// stored layout; which is installed is looked up once. Call them once the
-// application object exists. Never fail.
+// takes the first installed of its face and then of the faces Debian ships
+// that have Cyrillic letters: Liberation Sans (fonts-liberation, which the
+// package depends on), then DejaVu Sans. Only Liberation Sans in place of
+// Arial keeps the widths the layout was made with (it is drawn to Arial's
+// metrics); in place of MS Sans Serif, and DejaVu Sans for either, text
+// takes other widths. Which is installed is looked up once. Call them once
+// the application object exists. Never fail.
 
 // Starts fontconfig's set-up (its configuration and the caches of every font
 // folder: the bulk of what the toolkit's font database waits for at its

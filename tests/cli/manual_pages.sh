@@ -13,7 +13,7 @@ need "$cli" '^\.B .*quadroots-cli --batch' "an example of --batch"
 need "$cli" '^\.SH "SEE ALSO"' "quadroots-cli(1) has SEE ALSO"
 need "$cli" '^\.BR quadroots (1)' "quadroots-cli(1) refers to quadroots(1)"
 need "$cli" '\\fB\\-h\\fR, \\fB\\-\\-help' "-h is documented beside --help"
-for status in 0 1 2 3; do
+for status in 0 1 2 3 4; do
   need "$cli" "^$status\$" "exit status $status is documented"
 done
 need "$window" '^\.SH SEE ALSO' "quadroots(1) has SEE ALSO"
