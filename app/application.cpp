@@ -1,12 +1,13 @@
 #include "app/application.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 #include <QWidget>
 #include <utility>
 
 #include "app/title.h"
-#include "app/toolkit_translations.h"
 
 namespace quadroots::app {
 namespace {
@@ -44,10 +45,12 @@ TApplication& Application() { return *static_cast<TApplication*>(QCoreApplicatio
 
 void TApplication::LoadToolkitTranslations()
 {
-    auto translations = std::make_unique<ToolkitTranslations>();
-    if (translations->Load(QLocale::system())) {
-        translations->setParent(this);
-        installTranslator(translations.release());
+    // The toolkit's own texts (a field's context menu) in the user's language.
+    auto catalogue = std::make_unique<QTranslator>();
+    if (catalogue->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        catalogue->setParent(this);
+        installTranslator(catalogue.release());
     }
 }
 

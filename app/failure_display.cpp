@@ -1,11 +1,13 @@
 #include "app/failure_display.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QWidget>
 #include <dlfcn.h>
 
 #include "app/message_box_fit.h"
+#include "app/middle_elision.h"
 #include "app/modal_session.h"
 #include "app/startup_failure.h"
 #include "app/title.h"
@@ -20,24 +22,10 @@ namespace {
 // Beyond a few screenfuls the middle of the text gives way to an ellipsis;
 // its beginning and its end (where the message's own words stand) remain.
 constexpr qsizetype kLongestShownText = 2000;
-constexpr qsizetype kShownTail = 400;
 
-QString ShownText(const QString& text)
-{
-    if (text.size() <= kLongestShownText) {
-        return text;
-    }
-    // Both cuts fall between characters: a surrogate pair is kept or left
-    // out whole, never shown as half a character.
-    const auto splitsAPair = [&text](qsizetype at) {
-        return text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
-    };
-    qsizetype head = kLongestShownText - kShownTail;
-    head -= splitsAPair(head) ? 1 : 0;
-    qsizetype tail = text.size() - kShownTail;
-    tail += splitsAPair(tail) ? 1 : 0;
-    return text.first(head) + QStringLiteral(" … ") + text.sliced(tail);
-}
+// Under the message of every failure of the program's own: where the help
+// window explains what a coefficient may look like.
+const QString kHelpHint = QStringLiteral("Подробнее о вводе чисел — клавиша F1.");
 
 // Where start-up failed, as an offset into the executable: the code that
 // reports it stands for the failing code, whose address unwinding has lost.
@@ -60,7 +48,8 @@ void FailureDisplay::ShowApplicationError(const std::exception_ptr& failure)
                    QMessageBox::Critical);
 }
 
-void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
+void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon,
+                                    const QString& informative)
 {
     // Activation arrives asynchronously: right after an earlier box, the
     // window it reactivated may not be active yet, but it is the one to
@@ -69,7 +58,10 @@ void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text,
         QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : reactivating_.data();
     {
         const ModalSession session(active);
-        FittedMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok);
+        FittedMessageBox box(icon, caption, ElideMiddle(text, kLongestShownText), QMessageBox::Ok);
+        box.setInformativeText(informative);
+        // In Russian whatever the user's language, as every button of the program.
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
         box.setWindowIcon(QApplication::windowIcon());
         openBox_ = &box;
         if (!closedForGood_) {
@@ -97,7 +89,7 @@ void FailureDisplay::ShowFailure(const std::exception_ptr& failure) noexcept
             return;
         } catch (const solver::Exception& exception) {
             ShowMessageBox(title_, QString::fromStdString(solver::WithFinalPeriod(exception.Message())),
-                           QMessageBox::Critical);
+                           QMessageBox::Critical, kHelpHint);
         } catch (...) {
             ShowApplicationError(failure);
         }

@@ -11,7 +11,11 @@ namespace quadroots::app {
 // itself, every word of its text wider than the label it got (or than the
 // screen's available width less a margin either side) is broken there
 // (BreakOverlongWords), and the box sizes itself again around the pieces.
-// A text without such a word is shown as it is. Never fails.
+// Then, should the box be taller than the screen's available height (a
+// long text in words: 2,000 characters at scale 2 on a small screen), the
+// middle of the text gives way to " … " until the box fits (ElideMiddle),
+// so that its beginning, its end and the button show. A text that fits is
+// shown as it is. Never fails.
 class FittedMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;

@@ -38,6 +38,10 @@ int ModalForm::ShowModal()
     // control, can be enabled again on its own.
     setEnabled(true);
 
+    // Modal to the toolkit as well: it then keeps the activation on this
+    // window when the window manager or a click offers it to a disabled
+    // one, and tells the window manager that this window is modal.
+    setWindowModality(Qt::ApplicationModal);
     shownModally_ = true;
     modalResult_ = kModalResultNone;
     show();
@@ -60,6 +64,7 @@ int ModalForm::ShowModal()
         session.KeepActivation();
     }
     hide();
+    setWindowModality(Qt::NonModal);
     shownModally_ = false;
     return modalResult_;
 }

@@ -27,14 +27,16 @@ public:
 //
 // ShowModal: refuses (EInvalidOperation) a window that is visible, disabled
 // or already shown modally; releases any mouse capture; disables every
-// visible, enabled top-level window and notes which; shows, raises and
-// activates this window with the modal result none; then runs
+// visible, enabled top-level window and notes which, with the control that
+// had its focus; shows, raises and activates this window, modal to the
+// whole application, with the modal result none; then runs
 // DispatchNextMessage steps, a failure in any of them being shown and the
 // loop going on, until the application is terminated (the result becomes
 // cancel) or a modal result is set. Then it hides the window (never destroys
-// it), re-enables exactly the windows it disabled, activates again the
-// window that was active before if this one still was, and returns the
-// result. Closing the window while it is shown modally sets cancel.
+// it), re-enables exactly the windows it disabled, each with its focus where
+// it was, activates again the window that was active before if this one
+// still was, and returns the result. Closing the window while it is shown
+// modally sets cancel.
 class ModalForm : public QWidget {
     Q_OBJECT
 public:

@@ -18,19 +18,24 @@ ModalSession::ModalSession(QWidget* reactivate, const QWidget* shown) : reactiva
     // left disabled without a destructor to enable it again.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != shown && window->isWindow() && window->isVisible() && window->isEnabled()) {
-            disabled_.emplace_back(window);
+            disabled_.push_back({window, window->focusWidget()});
         }
     }
-    for (const auto& window : disabled_) {
-        window->setEnabled(false);
+    for (const auto& disabled : disabled_) {
+        disabled.window->setEnabled(false);
     }
 }
 
 ModalSession::~ModalSession()
 {
-    for (const auto& window : disabled_) {
-        if (window) {
-            window->setEnabled(true);
+    for (const auto& disabled : disabled_) {
+        if (disabled.window) {
+            disabled.window->setEnabled(true);
+            // The focus comes back as it does whenever the window becomes
+            // active (a field then selects its text).
+            if (disabled.focus && disabled.focus->window() == disabled.window) {
+                disabled.focus->setFocus(Qt::ActiveWindowFocusReason);
+            }
         }
     }
     if (reactivate_) {

@@ -13,10 +13,12 @@ void ReleaseMouseCapture() noexcept;
 // The program's side of a modal showing (an error box or a modal window),
 // from construction to the end of the scope, however it is left:
 // construction releases the mouse capture and disables every visible,
-// enabled top-level window except `shown`, noting which; destruction enables
-// again exactly those that still exist, then activates `reactivate` (when
-// still there and not given up with KeepActivation). The window system's
-// own activation order is not trusted: the window to return to is named.
+// enabled top-level window except `shown`, noting which and the control
+// that had its focus (disabling a window takes the focus from it);
+// destruction enables again exactly those that still exist, gives each its
+// focus back, then activates `reactivate` (when still there and not given up
+// with KeepActivation). The window system's own activation order is not
+// trusted: the window to return to is named.
 class ModalSession final {
 public:
     explicit ModalSession(QWidget* reactivate, const QWidget* shown = nullptr);
@@ -29,8 +31,13 @@ public:
     void KeepActivation() noexcept { reactivate_ = nullptr; }
 
 private:
+    struct Disabled {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;  // the control that had the window's focus, if any
+    };
+
     QPointer<QWidget> reactivate_;
-    std::vector<QPointer<QWidget>> disabled_;
+    std::vector<Disabled> disabled_;
 };
 
 }  // namespace quadroots::app

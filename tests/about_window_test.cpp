@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/application.h"
 #include "app/handler_guard.h"
@@ -200,6 +202,129 @@ TEST_F(AboutWindow, HelpWindowShowsModallyToo)
     main_->Button4Click();
     EXPECT_FALSE(help_->isVisible());
     EXPECT_TRUE(main_->isEnabled());
+}
+
+// Each modal window of the program, opened as the user opens it, and its
+// "Ок" button.
+struct ModalRow {
+    const char* name;
+    std::function<void()> open;
+    ModalForm* form;
+    QPushButton* ok;
+};
+
+// Runs `open`, then `whileUp` once `form` is shown modally; returns when the
+// showing has ended (the watchdog ends one that `whileUp` did not, and fails
+// the test).
+void OpenAndRunWhileUp(const ModalRow& row, const std::function<void()>& whileUp)
+{
+    bool ran = false;
+    const testing::ModalWatchdog watchdog;
+    QTimer::singleShot(30, row.form, [&] {
+        ran = true;
+        EXPECT_TRUE(row.form->IsShownModally()) << row.name;
+        whileUp();
+    });
+    row.open();
+    EXPECT_TRUE(ran) << row.name << " did not open";
+}
+
+class ModalWindows : public testing::ProgramWindows {
+protected:
+    std::vector<ModalRow> Rows()
+    {
+        return {{"about_by_its_button", [this] { main_->Button3->click(); }, about_.get(), about_->Button1},
+                {"help_by_f1", [this] { main_->Button4Click(); }, help_.get(), help_->Button1}};
+    }
+
+    // The main window active, as a window manager makes it after a modal
+    // one has gone; the offscreen platform leaves that to the test.
+    void WaitForTheMainWindowActive()
+    {
+        if (!QTest::qWaitForWindowActive(main_.get(), 1000) || QApplication::activeWindow() != main_.get()) {
+            QApplication::setActiveWindow(main_.get());
+        }
+        ASSERT_EQ(QApplication::activeWindow(), main_.get());
+    }
+};
+
+// Modal to the toolkit as well while up, so that the activation stays with
+// it and the window manager is told (under X, _NET_WM_STATE_MODAL); once it
+// has gone, showing it plainly is not modal.
+TEST_F(ModalWindows, ModalToTheWholeApplicationWhileUp)
+{
+    for (const ModalRow& row : Rows()) {
+        Qt::WindowModality modality = Qt::NonModal;
+        QWindow* modalWindow = nullptr;
+        OpenAndRunWhileUp(row, [&] {
+            modality = row.form->windowModality();
+            modalWindow = QGuiApplication::modalWindow();
+            row.ok->click();
+        });
+        EXPECT_EQ(modality, Qt::ApplicationModal) << row.name;
+        EXPECT_EQ(modalWindow, row.form->windowHandle()) << row.name;
+        EXPECT_EQ(row.form->windowModality(), Qt::NonModal) << row.name;
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << row.name;
+    }
+}
+
+TEST_F(ModalWindows, KeypadEnterOnOkClosesTheWindow)
+{
+    for (const ModalRow& row : Rows()) {
+        OpenAndRunWhileUp(row, [&] { QTest::keyClick(row.ok, Qt::Key_Enter, Qt::KeypadModifier); });
+        EXPECT_FALSE(row.form->isVisible()) << row.name;
+        EXPECT_TRUE(main_->isEnabled()) << row.name;
+    }
+}
+
+// Closing a modal window hands the focus back to the control of the main
+// window that had it, which the window's disabling had taken away; a field
+// then selects its text, as whenever the window becomes active. (ctest runs
+// this on an X server too, where the window manager activates the window.)
+TEST_F(ModalWindows, FocusComesBackToTheControlThatHadIt)
+{
+    struct Row {
+        const char* name;
+        QWidget* control;
+        std::function<void()> open;
+        ModalForm* form;
+        std::function<void()> close;
+    };
+    const Row rows[] = {
+        {"c_field_then_f1_and_esc", main_->Edit3, [this] { QTest::keyClick(main_.get(), Qt::Key_F1); }, help_.get(),
+         [this] { QTest::keyClick(help_->Memo1, Qt::Key_Escape); }},
+        {"calculate_then_f1_and_ok", main_->Button1, [this] { QTest::keyClick(main_.get(), Qt::Key_F1); }, help_.get(),
+         [this] { help_->Button1->click(); }},
+        {"about_button_then_return_twice", main_->Button3, [this] { QTest::keyClick(main_->Button3, Qt::Key_Return); },
+         about_.get(), [this] { QTest::keyClick(about_->Button1, Qt::Key_Return); }},
+    };
+    for (const Row& row : rows) {
+        // Tab from the a field to the control, as the user goes there.
+        main_->Edit1->setFocus(Qt::OtherFocusReason);
+        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != row.control; ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), row.control) << row.name;
+        if (row.control == main_->Edit3) {
+            QTest::keyClicks(main_->Edit3, QStringLiteral("2.89"));
+        }
+        OpenAndRunWhileUp({row.name, row.open, row.form, nullptr}, row.close);
+        EXPECT_FALSE(row.form->isVisible()) << row.name;
+        WaitForTheMainWindowActive();
+        EXPECT_EQ(main_->focusWidget(), row.control) << row.name;
+        EXPECT_EQ(QApplication::focusWidget(), row.control) << row.name;
+    }
+    EXPECT_EQ(main_->Edit3->text(), QStringLiteral("2.89"));
+    EXPECT_EQ(main_->Edit1->selectedText(), QString());
+
+    // And after an error box: Calculate pressed by Return keeps the focus.
+    main_->Edit1->setText(QStringLiteral("1"));
+    main_->Edit2->setText(QStringLiteral("x"));
+    main_->Button1->setFocus(Qt::TabFocusReason);
+    const auto boxes = testing::AnswerBoxesDuring([this] { QTest::keyClick(main_->Button1, Qt::Key_Return); });
+    ASSERT_EQ(boxes.size(), 1U);
+    WaitForTheMainWindowActive();
+    EXPECT_EQ(QApplication::focusWidget(), main_->Button1);
 }
 
 // These end the application's loop for good: each runs in its own process

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -10,7 +12,6 @@
 #include "app/application.h"
 #include "app/handler_guard.h"
 #include "app/startup_failure.h"
-#include "app/toolkit_translations.h"
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
 
@@ -18,6 +19,9 @@ namespace quadroots::app {
 namespace {
 
 using testing::AnswerBoxesDuring;
+
+// Under the message of each failure of the program's own kinds.
+const QString kHelpHint = QStringLiteral("Подробнее о вводе чисел — клавиша F1.");
 
 class FailureDisplay : public ::testing::Test {
 protected:
@@ -67,6 +71,7 @@ TEST_F(FailureDisplay, EachKindShowsItsMessageWithThePeriodRule)
         EXPECT_EQ(boxes[0].text, row.text) << row.name;
         EXPECT_EQ(boxes[0].icon, QMessageBox::Critical) << row.name;
         EXPECT_TRUE(boxes[0].ownerWindowsDisabled) << row.name;
+        EXPECT_EQ(boxes[0].informativeText, kHelpHint) << row.name;
     }
     EXPECT_TRUE(window_.isEnabled());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
@@ -155,6 +160,7 @@ TEST_F(FailureDisplay, ForeignFailureShownAsAnApplicationError)
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception std::runtime_error in module ")))
         << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(".\n\n")));
+    EXPECT_EQ(boxes[0].informativeText, QString());  // not a failure of typing
 }
 
 TEST_F(FailureDisplay, StartupFailureBoxAndStatus)
@@ -201,28 +207,36 @@ TEST(StartupFailureText, FormatAndItsOwnPeriodRule)
 namespace quadroots::app {
 namespace {
 
-TEST(ToolkitTranslations, RussianOkButtonIsCyrillic)
+// The box's button reads "ОК" in Cyrillic whatever the user's language:
+// with none of the toolkit's translations loaded (the Latin "OK" stands
+// there) and under its Russian catalogue (which leaves "OK" Latin too).
+TEST_F(FailureDisplay, BoxButtonIsCyrillicOkUnderEveryLanguage)
 {
-    ToolkitTranslations russian;
-    ASSERT_TRUE(russian.Load(QLocale(QLocale::Russian, QLocale::Russia)));
-    EXPECT_EQ(russian.translate("QPlatformTheme", "OK"), QStringLiteral("\u041e\u041a"));
-    EXPECT_EQ(russian.translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));  // from Qt's catalogue
-
-    ToolkitTranslations english;
-    (void)english.Load(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_TRUE(english.translate("QPlatformTheme", "OK").isEmpty());  // the source text stands
-}
-
-TEST(ToolkitTranslations, BoxButtonUnderARussianTranslator)
-{
-    ToolkitTranslations russian;
-    ASSERT_TRUE(russian.Load(QLocale(QLocale::Russian, QLocale::Russia)));
-    QCoreApplication::installTranslator(&russian);
-    std::vector<testing::SeenBox> boxes =
-        AnswerBoxesDuring([] { Application().ShowFailure(std::make_exception_ptr(solver::Exception("x"))); });
-    QCoreApplication::removeTranslator(&russian);
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].buttonText.remove(u'&'), QStringLiteral("\u041e\u041a"));
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    EXPECT_EQ(russian.translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));  // the catalogue is there
+    struct Row {
+        const char* name;
+        QTranslator* translator;
+    };
+    const Row rows[] = {{"no_translation", nullptr}, {"russian_catalogue", &russian}};
+    for (const auto& row : rows) {
+        if (row.translator != nullptr) {
+            QCoreApplication::installTranslator(row.translator);
+        }
+        std::vector<testing::SeenBox> boxes = AnswerBoxesDuring([] {
+            Application().ShowFailure(std::make_exception_ptr(solver::Exception("x")));
+            Application().ShowFailure(std::make_exception_ptr(std::runtime_error("boom")));
+        });
+        if (row.translator != nullptr) {
+            QCoreApplication::removeTranslator(row.translator);
+        }
+        ASSERT_EQ(boxes.size(), 2U) << row.name;
+        for (testing::SeenBox& box : boxes) {
+            EXPECT_EQ(box.buttonText.remove(u'&'), QStringLiteral("\u041e\u041a")) << row.name;
+        }
+    }
 }
 
 }  // namespace

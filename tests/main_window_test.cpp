@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QTest>
 #include <memory>
@@ -170,6 +171,181 @@ TEST_F(MainWindow, ResultWrapsInTheWidthThePreviousTextLeft)
     EXPECT_EQ(form_->Label1->pos(), QPoint(8, 224));
 }
 
+// Every text the window shows, and every control: where two of them meet,
+// or one leaves the client area, the first such meeting; empty when none.
+// An empty label draws nothing and meets nothing.
+std::string WhereTextMeetsTextOrControl(const TForm1& form)
+{
+    const std::pair<const char*, const TextLabel*> texts[] = {
+        {"Label1", form.Label1}, {"Label2", form.Label2}, {"Label3", form.Label3}, {"Label4", form.Label4},
+        {"Label5", form.Label5}, {"Label6", form.Label6}, {"Label7", form.Label7}};
+    const std::pair<const char*, const QWidget*> controls[] = {{"Edit1", form.Edit1},     {"Edit2", form.Edit2},
+                                                               {"Edit3", form.Edit3},     {"Button1", form.Button1},
+                                                               {"Button2", form.Button2}, {"Button3", form.Button3}};
+    const auto describe = [](const char* name, const QRect& r) {
+        return std::string(name) + " (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " +
+               std::to_string(r.width()) + " x " + std::to_string(r.height()) + ")";
+    };
+    for (auto i = std::begin(texts); i != std::end(texts); ++i) {
+        const QRect here = i->second->geometry();
+        if (i->second->text().isEmpty()) {
+            continue;
+        }
+        if (!form.rect().contains(here)) {
+            return describe(i->first, here) + " leaves the window";
+        }
+        for (auto j = std::next(i); j != std::end(texts); ++j) {
+            if (!j->second->text().isEmpty() && here.intersects(j->second->geometry())) {
+                return describe(i->first, here) + " meets " + describe(j->first, j->second->geometry());
+            }
+        }
+        for (const auto& [name, control] : controls) {
+            if (here.intersects(control->geometry())) {
+                return describe(i->first, here) + " meets " + describe(name, control->geometry());
+            }
+        }
+    }
+    return {};
+}
+
+struct EquationRow {
+    const char* name;
+    QString a, b, c;
+};
+
+// Every text the solver writes into the two labels, with the widest numbers
+// it writes: 15 digits, a sign and an exponent of three digits, and both
+// roots so.
+const EquationRow kEveryOutcome[] = {
+    {"two_roots", "1", "-3", "2"},
+    {"two_roots_of_15_digits", "6", "7", "-3"},
+    {"two_roots_both_widest_e_form", "3e300", "7", "3e-300"},
+    {"roots_plus_minus_e_form", "3", "0", "-1e-300"},
+    {"root_zero_and_widest_e_form", "3e300", "1", "0"},
+    {"roots_plus_minus_15_digits", "3", "0", "-1"},
+    {"double_root", "1", "2", "1"},
+    {"single_root_zero", "2", "0", "0"},
+    {"zero_root", "0", "5", "0"},
+    {"linear_root_of_15_digits", "0", "3", "1"},
+    {"linear_root_0_7_2", "0", "7", "2"},
+    {"linear_root_widest_e_form", "0", "3", "1e-300"},
+    {"linear_root_large_e_form", "0", "3", "-2e300"},
+    {"no_real_roots", "1", "2", "5"},
+    {"no_roots_b_zero", "1", "0", "4"},
+    {"a_and_b_zero", "0", "0", "3"},
+    {"all_zero", "0", "0", "0"},
+    {"prompt_a", "", "1", "1"},
+    {"prompt_b", "1", "", ""},
+    {"prompt_c", "1", "1", ""},
+    // The linear remark is written, the result stays.
+    {"linear_root_overflows", "0", "1e-300", "1e300"},
+};
+
+// Each text wraps in the width the one before it left, and a remark stays
+// under a later prompt: so every outcome is tried after every other, with
+// both separators, and no text may cover another text or a control. (ctest
+// runs this on X servers too, at scales 1 to 2, with a desktop's fonts.)
+TEST_F(MainWindow, NoTextOverAnotherTextOrAControl)
+{
+    for (const char* separator : {testing::kPointLocale, testing::kCommaLocale}) {
+        const testing::ScopedNumericLocale locale{separator};
+        form_ = std::make_unique<TForm1>();
+        ShowAndActivate();
+        int failures = 0;
+        (void)AnswerBoxesDuring([&] {
+            for (const EquationRow& before : kEveryOutcome) {
+                for (const EquationRow& row : kEveryOutcome) {
+                    for (const EquationRow* step : {&before, &row}) {
+                        Calculate(step->a, step->b, step->c);
+                        const std::string meeting = WhereTextMeetsTextOrControl(*form_);
+                        if (!meeting.empty() && ++failures <= 3) {
+                            ADD_FAILURE() << separator << ", " << step->name << " after " << before.name << ": "
+                                          << meeting << "; result \"" << form_->Label1->text().toStdString()
+                                          << "\", remark \"" << form_->Label7->text().toStdString() << "\"";
+                        }
+                    }
+                }
+            }
+        });
+        EXPECT_EQ(failures, 0) << separator;
+    }
+}
+
+// Where the result leaves the remark its place, both stand where they were
+// laid out; where it does not, the remark steps right of the result and
+// stays above Exit, keeping its size.
+TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
+{
+    Calculate("0", "2", "-4");
+    EXPECT_EQ(form_->Label7->pos(), QPoint(115, 224));
+    const QSize remark = form_->Label7->size();
+    struct Row {
+        const char* name;
+        QString a, b, c;
+        bool besideTheColumn;  // the result stays left of 115
+    };
+    const Row rows[] = {
+        {"narrow_root", "0", "4", "-8", true},
+        {"root_of_15_digits", "0", "3", "1", false},
+        {"widest_e_form", "0", "3", "1e-300", false},
+        {"narrow_again", "0", "2", "-4", true},
+    };
+    for (const auto& row : rows) {
+        Calculate(row.a, row.b, row.c);
+        const QRect result = form_->Label1->geometry();
+        const QRect placed = form_->Label7->geometry();
+        EXPECT_EQ(result.topLeft(), QPoint(8, 224)) << row.name;
+        EXPECT_EQ(placed.size(), remark) << row.name;
+        if (row.besideTheColumn) {
+            EXPECT_LE(result.right(), 114) << row.name;
+            EXPECT_EQ(placed.topLeft(), QPoint(115, 224)) << row.name;
+        } else {
+            EXPECT_GE(result.right(), 115) << row.name;
+            EXPECT_EQ(placed.left(), result.right() + 1 + 8) << row.name;
+            EXPECT_LE(placed.bottom(), form_->Button2->geometry().top() - 8 - 1) << row.name;
+            EXPECT_LE(placed.top(), 224) << row.name;
+        }
+    }
+    // The widest result, and then the first remark beside it (written before
+    // the root overflows): one word a line, the remark would reach down to
+    // Exit, and rises to clear it.
+    Calculate("3e300", "7", "3e-300");
+    Calculate("", "", "");
+    Calculate("1", "-3", "2");
+    Calculate("3e300", "7", "3e-300");
+    (void)AnswerBoxesDuring([&] { Calculate("0", "1e-300", "1e300"); });
+    ASSERT_EQ(form_->Label7->text(), kLinear);
+    EXPECT_EQ(form_->Label7->lines().size(), 7);
+    EXPECT_EQ(form_->Label7->x(), form_->Label1->geometry().right() + 1 + 8);
+    EXPECT_EQ(form_->Label7->geometry().bottom(), form_->Button2->y() - 8 - 1);
+    EXPECT_LT(form_->Label7->y(), 224);
+
+    // Pictures of the window with the first remark beside 0, 3, 1's root and
+    // beside the widest result, where the X session runs ask for them.
+    if (const QString folder = qEnvironmentVariable("QUADROOTS_SCREENSHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        const QString scale = QString::number(form_->devicePixelRatioF());
+        ShowAndActivate();
+        const QString widest = QStringLiteral("%1/main_window_scale_%2_widest_result.png").arg(folder, scale);
+        EXPECT_TRUE(form_->grab().save(widest)) << widest.toStdString();
+        form_ = std::make_unique<TForm1>();
+        ShowAndActivate();
+        Calculate("0", "3", "1");
+        const QString first = QStringLiteral("%1/main_window_scale_%2_0_3_1.png").arg(folder, scale);
+        EXPECT_TRUE(form_->grab().save(first)) << first.toStdString();
+    }
+}
+
+TEST_F(MainWindow, FieldsAndCalculateSayThatF1Helps)
+{
+    for (QWidget* control : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Edit2),
+                             static_cast<QWidget*>(form_->Edit3), static_cast<QWidget*>(form_->Button1)}) {
+        EXPECT_TRUE(control->toolTip().contains(QStringLiteral("F1"))) << control->toolTip().toStdString();
+        EXPECT_TRUE(control->toolTip().startsWith(control->accessibleDescription()))
+            << control->toolTip().toStdString();
+    }
+}
+
 TEST_F(MainWindow, SingleLineLabelsFitTheirText)
 {
     const QFontMetrics window(WindowFont());
@@ -234,6 +410,25 @@ TEST_F(MainWindow, EnterAndSpacePressTheFocusedButtonOnly)
     form_->Edit3->setText(QStringLiteral("5"));
     QTest::keyClick(form_->Button1, Qt::Key_Space);
     EXPECT_EQ(form_->Label1->text(), QStringLiteral("Дискриминант меньше нуля,корней нет"));
+}
+
+// The keypad's Enter comes with the keypad modifier; it presses the
+// focused button as Return does, and a field still ignores it.
+TEST_F(MainWindow, KeypadEnterPressesTheFocusedButton)
+{
+    ShowAndActivate();
+    form_->Edit1->setText(QStringLiteral("1"));
+    form_->Edit2->setText(QStringLiteral("-3"));
+    form_->Edit3->setText(QStringLiteral("2"));
+    QTest::keyClick(form_->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form_->Label1->text(), kInitialResult);
+    form_->Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->Button1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 1"));
+    // With another modifier it is not Enter.
+    form_->Edit3->setText(QStringLiteral("5"));
+    QTest::keyClick(form_->Button1, Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier);
+    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 1"));
 }
 
 TEST_F(MainWindow, FailuresShowTheErrorBoxAndTheWindowCarriesOn)

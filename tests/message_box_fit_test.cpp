@@ -10,10 +10,12 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "app/application.h"
 #include "app/word_breaks.h"
+#include "solver/failures.h"
 #include "support/numeric_locale.h"
 #include "ui/Unit1.h"
 #include "ui/fonts.h"
@@ -147,7 +149,8 @@ struct BoxSeen {
     Glyphs glyphs;          // the text's glyphs, and those the label shows
 };
 
-std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form, const char* name)
+// Runs `action` and looks at the error box it opens, then presses its OK.
+std::optional<BoxSeen> LookAtTheBoxDuring(const std::function<void()>& action, const char* name)
 {
     std::optional<BoxSeen> seen;
     QTimer watcher;
@@ -176,9 +179,14 @@ std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form, const char* na
         box->button(QMessageBox::Ok)->click();
     });
     watcher.start();
-    form.Button1->click();
+    action();
     watcher.stop();
     return seen;
+}
+
+std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form, const char* name)
+{
+    return LookAtTheBoxDuring([&form] { form.Button1->click(); }, name);
 }
 
 // A coefficient of hundreds of characters without a blank is one word in
@@ -223,6 +231,48 @@ TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
         EXPECT_GT(box->glyphs.all, row.length) << row.name;
         EXPECT_EQ(box->glyphs.shown, box->glyphs.all) << row.name;
     }
+}
+
+// A text of words, just short of the length beyond which every box elides
+// it, wraps into a box taller than a small screen at scale 2 (1280 x 1024,
+// 640 x 512 logical pixels). The box stays on the screen: its beginning,
+// its end and its button show, what cannot fit giving way to " … ". ctest
+// runs this offscreen at scales 1.25 to 2 and on X servers at scales 1 to 2.
+TEST(ErrorBox, LongTextInWordsStaysOnTheScreen)
+{
+    Application().SetTitle(QStringLiteral("quadroots"));
+    QWidget window;
+    window.resize(100, 100);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QString words;
+    for (int i = 0; words.size() < 1990; ++i) {
+        words += QStringLiteral("word%1 ").arg(i);
+    }
+    words += QStringLiteral("end");
+    const QString message = words + u'.';
+    ASSERT_LE(message.size(), 2000);  // shown whole by every box that has the room
+    const std::optional<BoxSeen> box = LookAtTheBoxDuring(
+        [&] { Application().ShowFailure(std::make_exception_ptr(solver::Exception(words.toStdString()))); },
+        "two_thousand_characters_in_words");
+    ASSERT_TRUE(box.has_value());
+    EXPECT_TRUE(box->available.contains(box->frame))
+        << "box " << box->frame.width() << " x " << box->frame.height() << " at " << box->frame.x() << ", "
+        << box->frame.y() << " in " << box->available.width() << " x " << box->available.height();
+    // The message itself, or its beginning and its end around the ellipsis.
+    const qsizetype cut = box->shownText.indexOf(QStringLiteral(" … "));
+    if (cut < 0) {
+        EXPECT_EQ(box->shownText, message);
+    } else {
+        EXPECT_GT(cut, 100);
+        EXPECT_TRUE(message.startsWith(box->shownText.first(cut))) << box->shownText.toStdString();
+        EXPECT_TRUE(box->shownText.endsWith(QStringLiteral(" end."))) << box->shownText.toStdString();
+        EXPECT_TRUE(message.endsWith(box->shownText.sliced(cut + 3))) << box->shownText.toStdString();
+    }
+    // And every character shown is on the screen, none cut off.
+    EXPECT_GE(box->labelHeight, box->heightForText);
+    EXPECT_EQ(box->glyphs.shown, box->glyphs.all);
 }
 
 }  // namespace

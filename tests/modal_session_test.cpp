@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -56,6 +57,26 @@ TEST_F(ModalSessionTest, LeavesTheShownWindowAndSurvivesAWindowDestroyedMeanwhil
     }
     EXPECT_TRUE(enabled_.isEnabled());
     EXPECT_TRUE(shown.isEnabled());
+}
+
+// Disabling a window takes the focus from its control; the session gives it
+// back, so that the window, active again, has it where the user left it.
+TEST_F(ModalSessionTest, GivesEachWindowItsFocusBack)
+{
+    auto* first = new QLineEdit(&enabled_);
+    auto* second = new QLineEdit(&enabled_);
+    second->move(0, 40);
+    first->show();
+    second->show();
+    QApplication::setActiveWindow(&enabled_);
+    second->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(enabled_.focusWidget(), second);
+    {
+        const ModalSession session(nullptr);
+        EXPECT_NE(enabled_.focusWidget(), second);  // what the session mends
+    }
+    EXPECT_EQ(enabled_.focusWidget(), second);
+    EXPECT_NE(enabled_.focusWidget(), first);
 }
 
 TEST_F(ModalSessionTest, ReleasesTheMouseCapture)

@@ -62,14 +62,20 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     Button2 = new EnterPressedButton(this, {304, 296, 75, 25}, QStringLiteral("Выход"));
     Button3 = new EnterPressedButton(this, {304, 112, 75, 25}, QStringLiteral("Об авторе"));
 
-    // What a screen reader says of each control.
+    // What a screen reader says of each control; the fields and Calculate
+    // also say it in a tooltip, with where help is.
+    const auto describe = [](QWidget* control, const QString& description, const QString& help) {
+        control->setAccessibleDescription(description);
+        control->setToolTip(description + QStringLiteral(". ") + help);
+    };
+    const QString typingHelp = QStringLiteral("Как вводить числа — F1.");
     Edit1->setAccessibleName(QStringLiteral("a"));
-    Edit1->setAccessibleDescription(QStringLiteral("Коэффициент a при x²"));
+    describe(Edit1, QStringLiteral("Коэффициент a при x²"), typingHelp);
     Edit2->setAccessibleName(QStringLiteral("b"));
-    Edit2->setAccessibleDescription(QStringLiteral("Коэффициент b при x"));
+    describe(Edit2, QStringLiteral("Коэффициент b при x"), typingHelp);
     Edit3->setAccessibleName(QStringLiteral("c"));
-    Edit3->setAccessibleDescription(QStringLiteral("Свободный член c"));
-    Button1->setAccessibleDescription(QStringLiteral("Вычислить корни уравнения"));
+    describe(Edit3, QStringLiteral("Свободный член c"), typingHelp);
+    describe(Button1, QStringLiteral("Вычислить корни уравнения"), QStringLiteral("Решение по шагам — F1."));
     Button2->setAccessibleDescription(QStringLiteral("Закрыть программу"));
     Button3->setAccessibleDescription(QStringLiteral("Сведения об авторах"));
     Label1->setAccessibleDescription(QStringLiteral("Результат"));
@@ -82,6 +88,10 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     setTabOrder(Edit2, Button2);
     setTabOrder(Button2, Button3);
     Edit1->setFocus(Qt::OtherFocusReason);
+
+    connect(Label1, &TextLabel::measured, this, &TForm1::PlaceRemark);
+    connect(Label7, &TextLabel::measured, this, &TForm1::PlaceRemark);
+    PlaceRemark();
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
@@ -122,6 +132,28 @@ void TForm1::Button4Click()
         helpForm_->SetEquation(lastEquation_);
         (void)helpForm_->ShowModal();
     }
+}
+
+// The remark stands at 115, 224, beside the result's column, wherever the
+// result leaves it room. A result wider than its column (a word wider than
+// the 99 pixels laid out for it: a root of 15 digits, "-0.333333333333333",
+// or in E-form) would run through the remark: the remark then steps right,
+// to the gap the stored layout leaves between the two, and where that would
+// bring it over Exit it rises until it clears Exit by the same gap. Its
+// wrapping width stays whatever its last text left.
+void TForm1::PlaceRemark()
+{
+    constexpr QPoint kStored{115, 224};
+    constexpr int kGap = 115 - (8 + 99);  // between the result's stored column and the remark
+    QRect remark(kStored, Label7->size());
+    if (remark.intersects(Label1->geometry())) {
+        remark.moveLeft(Label1->geometry().right() + 1 + kGap);
+    }
+    const QRect exit = Button2->geometry().adjusted(-kGap, -kGap, kGap, kGap);
+    if (remark.intersects(exit)) {
+        remark.moveBottom(exit.top() - 1);
+    }
+    Label7->move(remark.topLeft());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

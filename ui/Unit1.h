@@ -54,7 +54,7 @@ public:
     TextLabel* Label4;            // "c", before the c field
     TextLabel* Label5;            // the headline: what the program computes
     TextLabel* Label6;            // "Введите:", over the fields
-    TextLabel* Label7;            // the remark beside the result
+    TextLabel* Label7;            // the remark beside the result (PlaceRemark)
     CoefficientEdit* Edit1;       // the a field
     CoefficientEdit* Edit3;       // the c field
     EnterPressedButton* Button1;  // "Вычислить" (Calculate)
@@ -67,6 +67,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void PlaceRemark();
+
     app::ModalForm* aboutForm_ = nullptr;
     TForm3* helpForm_ = nullptr;
     // The texts of the last Calculate, for the help window to solve when shown.

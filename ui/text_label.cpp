@@ -155,6 +155,7 @@ void TextLabel::Measure()
     if (style_.sizedToText) {
         resize(widest, static_cast<int>(lines_.size()) * metrics.height());
     }
+    emit measured();
 }
 
 void TextLabel::paintEvent(QPaintEvent*)

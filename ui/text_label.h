@@ -41,6 +41,11 @@ public:
     // The lines as last measured, for drawing (and tests).
     [[nodiscard]] const QStringList& lines() const noexcept { return lines_; }
 
+signals:
+    // After each measuring, once the label has its new size (also while
+    // hidden, when the toolkit holds back resize events).
+    void measured();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -47,6 +47,21 @@ xdotool key Escape
 wait_gone '^Справка\.$' || fail "Esc did not close the help window the second time"
 echo "ok: Esc closes the help window, and F1 opens it again"
 
+# While it is up the activation stays with it: the window manager is told it
+# is modal, and neither a click on the main window nor activating that
+# takes the keyboard from it.
+xdotool key F1
+help=$(help_up) || fail "F1 did not show the help window a third time"
+sleep 0.3
+state=$(xprop -id "$help" _NET_WM_STATE)
+echo "$state" | grep -q _NET_WM_STATE_MODAL || fail "the window manager sees the help window as: $state"
+xdotool mousemove --window "$window" 100 122 click 1
+timeout 5 xdotool windowactivate "$window" 2>/dev/null || true
+sleep 0.3
+xdotool key Escape
+wait_gone '^Справка\.$' || fail "after a click on the main window and its activation, Esc did not close the help window"
+echo "ok: the help window is modal to the window manager ($state) and keeps the keyboard"
+
 # The main window as before: its result unchanged, Calculate working.
 result_area "$work/after_help.png"
 changed=$(compare -metric AE "$work/solved.png" "$work/after_help.png" null: 2>&1 || true)

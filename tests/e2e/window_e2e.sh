@@ -108,6 +108,26 @@ changed=$(changed_since "$work/before_about.png")
 [ "${changed%% *}" -gt 200 ] 2>/dev/null || fail "Calculate did not work after the About window closed ($changed pixels)"
 echo "ok: the About window closes by its close box and by Ок, opens again, and the main window works again"
 
+# While it is up the activation stays with it: the window manager is told it
+# is modal, and neither a click on the main window nor activating that
+# takes the keyboard from it. Keypad Enter on Ок closes it as Return does.
+click 341 124
+about=$(timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' | head -n 1) || fail "the About window did not appear"
+sleep 0.3
+state=$(xprop -id "$about" _NET_WM_STATE)
+echo "$state" | grep -q _NET_WM_STATE_MODAL || fail "the window manager sees the About window as: $state"
+click 100 122
+timeout 5 xdotool windowactivate "$window" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+wait_gone '^Об авторе\.$' || fail "after a click on the main window and its activation, Return did not close the About window"
+click 341 124
+timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' >/dev/null || fail "the About window did not open again"
+sleep 0.3
+xdotool key KP_Enter
+wait_gone '^Об авторе\.$' || fail "keypad Enter on Ок did not close the About window"
+echo "ok: the About window is modal to the window manager ($state), keeps the keyboard, and keypad Enter closes it"
+
 xdotool windowactivate --sync "$window" key alt+F4
 expect_exit "closing the main window"
 

@@ -15,7 +15,8 @@ namespace quadroots::testing {
 // What one error box showed, and the state of the other windows meanwhile.
 struct SeenBox {
     QString caption;
-    QString text;  // the characters shown: the box's text less the breaks it may have been given
+    QString text;             // the characters shown: the box's text less the breaks it may have been given
+    QString informativeText;  // the line under the text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString buttonText;
     bool ownerWindowsDisabled = false;  // every other visible window disabled
@@ -33,7 +34,12 @@ inline std::vector<SeenBox> AnswerBoxesDuring(const std::function<void()>& actio
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        SeenBox record{box->windowTitle(), QString(box->text()).remove(app::kWordBreak), box->icon(), {}, true};
+        SeenBox record{box->windowTitle(),
+                       QString(box->text()).remove(app::kWordBreak),
+                       box->informativeText(),
+                       box->icon(),
+                       {},
+                       true};
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             record.buttonText = ok->text();
         }
