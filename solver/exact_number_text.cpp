@@ -165,6 +165,17 @@ NumberText RationalText(mpq_class value)
     if (DigitCount(numerator) + DigitCount(denominator) <= kExactDigits) {
         return {numerator.get_str() + "/" + denominator.get_str(), true};
     }
+    return RoundedRationalText(value);
+}
+
+NumberText RoundedRationalText(mpq_class value)
+{
+    value.canonicalize();
+    const mpz_class& numerator = value.get_num();
+    const mpz_class& denominator = value.get_den();
+    if (numerator == 0) {
+        return {"0", true};
+    }
     // |p| 10^n / q with n chosen so that the quotient has 17 digits or more.
     const long n = std::max(
         0L, kDigitsToRound + static_cast<long>(DigitCount(denominator)) - static_cast<long>(DigitCount(numerator)));
@@ -174,7 +185,12 @@ NumberText RationalText(mpq_class value)
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), denominator.get_mpz_t());
     std::string digits = quotient.get_str();
     const long e = static_cast<long>(digits.size()) - n;
-    return {Rounded(numerator < 0, std::move(digits), e, remainder != 0), false};
+    const bool sticky = remainder != 0;
+    digits.resize(digits.find_last_not_of('0') + 1);
+    if (!sticky && digits.size() <= kRoundedDigits) {
+        return {Layout(numerator < 0, std::move(digits), e), true};
+    }
+    return {Rounded(numerator < 0, std::move(digits), e, sticky), false};
 }
 
 std::string RoundedSquareRootText(const mpz_class& radicand, long exponent)

@@ -34,6 +34,10 @@ inline constexpr std::size_t kExactDigits = 40;
 // digits together, else rounded as DecimalText rounds. Never fails.
 [[nodiscard]] NumberText RationalText(mpq_class value);
 
+// A rational as a decimal of at most 15 significant digits: exact when it
+// has that few, else rounded as DecimalText rounds. Never fails.
+[[nodiscard]] NumberText RoundedRationalText(mpq_class value);
+
 // sqrt(radicand) x 10^exponent for a radicand > 0, rounded to 15 significant
 // digits (always: the exact roots have their own forms). Never fails.
 [[nodiscard]] std::string RoundedSquareRootText(const mpz_class& radicand, long exponent);

@@ -70,6 +70,31 @@ TEST_F(ExactText, RationalsAsDecimalFractionOrRounded)
     EXPECT_FALSE(rounded.exact);
 }
 
+TEST_F(ExactText, RationalsToFifteenDigitsAtMost)
+{
+    struct Row {
+        const char* name;
+        mpq_class value;
+        const char* text;
+        bool exact;
+    };
+    const Row rows[] = {
+        {"short_decimal_exact", mpq_class(-3, 2), "-1.5", true},
+        {"fifteen_digits_exact", mpq_class(Integer("123456789012345")), "123456789012345", true},
+        {"sixteenth_digit_rounds_up", mpq_class(Integer("1234567890123456")), "1.23456789012346E15", false},
+        {"tie_at_the_sixteenth_digit_to_even", mpq_class(Integer("1234567890123445"), Integer("10000000000000000")),
+         "0.123456789012344", false},
+        {"a_sixth_rounded", mpq_class(1, 6), "0.166666666666667", false},
+        {"just_below_a_power_of_ten", mpq_class(-(Integer("100000000000000000000") - 4), 4), "-2.5E19", false},
+        {"zero", mpq_class(0), "0", true},
+    };
+    for (const Row& row : rows) {
+        const NumberText text = RoundedRationalText(row.value);
+        EXPECT_EQ(text.text, row.text) << row.name;
+        EXPECT_EQ(text.exact, row.exact) << row.name;
+    }
+}
+
 TEST_F(ExactText, SquareRootRoundedToFifteenDigits)
 {
     EXPECT_EQ(RoundedSquareRootText(2, 0), "1.4142135623731");  // 1.41421356237309504...

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/application.h"
 #include "app/modal_form.h"
@@ -189,6 +192,72 @@ TEST_F(HelpWindow, LocaleChangeWhileUpWritesTheTextAgain)
     EXPECT_TRUE(before.contains(QStringLiteral("\nx₂ = -0.5\n"))) << before.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("\nx₂ = -0,5\n"))) << after.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("знаком «,»"))) << after.toStdString();
+}
+
+TEST_F(HelpWindow, ShowsThePictureOfTheEquationWithTheSolution)
+{
+    Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    // Calculate leaves the picture alone: it is worked out when shown.
+    EXPECT_FALSE(help_->Graph1->View().has_value());
+    bool shown = false;
+    std::vector<double> roots;
+    QRect graph;
+    QRect text;
+    PressF1With([&] {
+        shown = help_->Graph1->isVisible();
+        if (help_->Graph1->View()) {
+            for (const solver::GraphRoot& root : help_->Graph1->View()->roots) {
+                roots.push_back(root.x);
+            }
+        }
+        graph = help_->Graph1->geometry();
+        text = help_->Memo1->geometry();
+        help_->Button1->click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(roots, (std::vector<double>{2, 1}));
+    EXPECT_FALSE(graph.intersects(text)) << "the picture covers the text";
+    EXPECT_TRUE(help_->rect().contains(graph));
+}
+
+TEST_F(HelpWindow, NoPictureBeforeACalculationAfterAPromptOrAFailure)
+{
+    const std::optional<TForm3::EquationTexts> none[] = {
+        std::nullopt,
+        TForm3::EquationTexts{"1", "", "1"},
+        TForm3::EquationTexts{"1", "x", "1"},
+        TForm3::EquationTexts{"1e-300", "1e300", "0"},
+    };
+    for (const auto& texts : none) {
+        help_->SetEquation(TForm3::EquationTexts{"1", "1", "1"});
+        help_->WriteText();
+        ASSERT_TRUE(help_->Graph1->isVisibleTo(help_.get()));
+        help_->SetEquation(texts);
+        help_->WriteText();
+        EXPECT_FALSE(help_->Graph1->isVisibleTo(help_.get())) << (texts ? (*texts)[1] : "before any calculation");
+    }
+}
+
+TEST_F(HelpWindow, PictureStandsBesideTheTextInAWideWindowAndBelowItInATallOne)
+{
+    Calculate(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
+    QRect wideGraph;
+    QRect wideText;
+    QRect tallGraph;
+    QRect tallText;
+    PressF1With([&] {
+        help_->resize(720, 320);
+        help_->layout()->activate();
+        wideGraph = help_->Graph1->geometry();
+        wideText = help_->Memo1->geometry();
+        help_->resize(380, 640);
+        help_->layout()->activate();
+        tallGraph = help_->Graph1->geometry();
+        tallText = help_->Memo1->geometry();
+        help_->Button1->click();
+    });
+    EXPECT_GE(wideGraph.left(), wideText.right());
+    EXPECT_GE(tallGraph.top(), tallText.bottom());
 }
 
 }  // namespace

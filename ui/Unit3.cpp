@@ -14,6 +14,7 @@
 #include "solver/format_number.h"
 #include "solver/number_settings.h"
 #include "solver/worked_solution.h"
+#include "ui/beside_or_below_layout.h"
 #include "ui/fonts.h"
 
 namespace quadroots::ui {
@@ -65,6 +66,7 @@ TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка
     // so that Ctrl+A, Shift+arrows and Ctrl+C work without a mouse.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setAccessibleName(QStringLiteral("Справка"));
+    Graph1 = new EquationGraph(this);
     Button1 = new EnterPressedButton(this, {0, 0, 75, 25}, QStringLiteral("Ок"));
     Button1->setFixedSize(75, 25);
     Button1->setAccessibleDescription(QStringLiteral("Закрыть окно"));
@@ -75,7 +77,11 @@ TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
-    layout->addWidget(Memo1);
+    auto* content = new BesideOrBelowLayout;
+    content->setSpacing(8);
+    content->addWidget(Memo1, 3);
+    content->addWidget(Graph1, 2);
+    layout->addLayout(content);
     layout->addLayout(buttons);
     Memo1->setFocus(Qt::OtherFocusReason);
 
@@ -117,6 +123,7 @@ void TForm3::WriteText()
         cursor.insertText(text, format);
     };
 
+    Graph1->SetEquation(equation_);
     line(QStringLiteral("Решение"), bold);
     if (!equation_) {
         line(QStringLiteral("Решение уравнения появится здесь, когда вы нажмёте «Вычислить»."), plain);

@@ -7,6 +7,7 @@
 
 #include "app/modal_form.h"
 #include "ui/enter_pressed_button.h"
+#include "ui/equation_graph.h"
 
 namespace quadroots::ui {
 
@@ -14,9 +15,10 @@ namespace quadroots::ui {
 // two parts, "Решение" (the worked solution of the equation last
 // calculated in the main window) and "Как вводить" (how to type a
 // coefficient, with the current decimal separator, and what the window's
-// texts mean), and "Ок". Sizeable, created hidden after the About window,
-// shown modally by TForm1::Button4Click (F1); Esc, "Ок" and the close box
-// hide it, and it keeps the position and size the user last gave it.
+// texts mean), beside or below it the picture of that equation, and "Ок".
+// Sizeable, created hidden after the About window, shown modally by
+// TForm1::Button4Click (F1); Esc, "Ок" and the close box hide it, and it
+// keeps the position and size the user last gave it.
 class TForm3 final : public app::ModalForm {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ public:
     void Button1Click();
 
     QTextEdit* Memo1;             // the help text
+    EquationGraph* Graph1;        // the picture of the equation, beside or below the text
     EnterPressedButton* Button1;  // "Ок": closes the window
 
 protected:

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/solution.h"
+
+namespace quadroots::solver {
+
+// What the picture of an equation draws: y = a x^2 + b x + c over a window
+// of the plane. Values are long doubles, whose range (about 1e4932) holds
+// every y the picture meets for double coefficients, so nothing overflows.
+//
+// The window is chosen from the roots and the vertex, never from a fixed
+// range, so the curve's shape shows at any scale of the numbers:
+// - a parabola: centred on the vertex h, half-width 1.25 w, where w is the
+//   half-distance of the roots (for D < 0 the imaginary part of the complex
+//   pair, where the curve rises by |yv| from its vertex), or for a double root
+//   |h|, or 1 when that is 0;
+// - a line: centred on its root r, half-width 1.25 |r|, or 1.25 when r = 0;
+// - the identity and the contradiction: -2.5 to 2.5;
+// then widened about its centre to take in x = 0 when 0 is at most its
+// width away; the y range is the curve's over it with y = 0 added (the
+// roots lie on the x-axis, and for D < 0 the gap to it is the point), 20 %
+// more beyond the axis or the vertex at an end, 10 % beyond the curve's.
+struct GraphTick {
+    long double value;
+    std::string label;  // FormatNumber of the value; empty where it repeats
+                        // its neighbour's text or is beyond the double range
+};
+
+struct GraphRoot {
+    double x;           // the root as SolveEquation returned it
+    std::string label;  // "x₁ = 2", or "x = 2" for a single root
+};
+
+enum class GraphCurve {
+    kParabola,  // y = a (x - h)^2 + yv
+    kLine,      // y = a (x - r), r the root
+    kXAxis,     // 0 = 0: every x is a root, the curve is the axis itself
+    kNone,      // a = b = 0, c != 0: no x, nothing to draw
+};
+
+struct GraphView {
+    GraphCurve curve = GraphCurve::kNone;
+    long double a = 0;  // the leading coefficient (the slope for a line)
+    long double h = 0;  // the vertex's x (the root for a line)
+    long double k = 0;  // the vertex's y (0 for a line)
+    long double xMin = 0;
+    long double xMax = 0;
+    long double yMin = 0;  // always <= 0
+    long double yMax = 0;  // always >= 0
+    std::vector<GraphTick> xTicks;
+    std::vector<GraphTick> yTicks;
+    std::vector<GraphRoot> roots;  // in the order of the result text
+    bool hasVertex = false;        // a parabola
+    std::string vertexLabel;       // "(1.5; -0.25)", exact: "(-1/6; 11/12)"
+    // One line each: what is drawn ("y = x² − 3x + 2") and, when the roots
+    // are too far apart for one scale, which root the picture cannot tell
+    // from 0.
+    std::vector<std::string> caption;
+    // The roots and the vertex in words, for a screen reader.
+    std::string description;
+
+    // The curve's y at x (kParabola, kLine; 0 otherwise). Never fails.
+    [[nodiscard]] long double CurveAt(long double x) const noexcept;
+    // Where x and y stand across the window, 0 at xMin (yMin), 1 at xMax
+    // (yMax). Never fails.
+    [[nodiscard]] double XFraction(long double x) const noexcept;
+    [[nodiscard]] double YFraction(long double y) const noexcept;
+};
+
+// A root is too close to 0 to tell apart at the window's scale when it is
+// within this part of the window's width (a pixel or two of the picture).
+inline constexpr long double kIndistinctPart = 1.0L / 200;
+
+// The picture of a x^2 + b x + c = 0 for the three coefficient texts as
+// SolveEquation takes them, drawn through the roots it returns; nothing where
+// it writes a prompt or raises a failure. Number texts use
+// DecimalSeparator(): the roots and ticks FormatNumber's, the vertex exact
+// (exact_number_text.h). Never fails (std::bad_alloc aside).
+[[nodiscard]] std::optional<GraphView> GraphOfEquation(std::string_view aText, std::string_view bText,
+                                                       std::string_view cText);
+
+}  // namespace quadroots::solver
