@@ -75,11 +75,7 @@ void TApplication::RunEventLoop()
         main->show();
     }
     while (!terminated_) {
-        try {
-            DispatchNextMessage();
-        } catch (...) {
-            ShowFailure(std::current_exception());
-        }
+        DispatchNextMessage();
     }
 }
 
@@ -109,8 +105,11 @@ bool TApplication::event(QEvent* event)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    // The safety net: handlers are guarded one by one, but nothing may ever
-    // unwind out of the toolkit's dispatch.
+    // The one net for whatever the dispatch of an event raises, in the main
+    // loop and in every modal one: nothing may unwind through the toolkit's
+    // dispatch, so a failure is shown here, where the toolkit handed the
+    // event over, and the loop goes on. (Handlers of signals are guarded
+    // one by one, as a failure may not unwind through a signal either.)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

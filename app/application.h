@@ -43,12 +43,12 @@ public:
     [[nodiscard]] QWidget* MainForm() const noexcept { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     // Shows the main window and runs DispatchNextMessage until the
-    // terminated flag is set; a failure escaping a step is shown and the
-    // loop goes on. After a termination signal that came before it, it
-    // returns at once, showing nothing.
+    // terminated flag is set. After a termination signal that came before
+    // it, it returns at once, showing nothing.
     void RunEventLoop();
     // One step: handles what is waiting, or blocks until something arrives
-    // (never polls). Modal loops run the same step.
+    // (never polls). Modal loops run the same step. A failure raised while
+    // an event is handled is shown (notify), and the step goes on.
     void DispatchNextMessage();
     // Posts the quit request and returns at once; the loop ends when it is
     // taken. Nothing can veto it.
@@ -70,6 +70,8 @@ public:
     // the exit status of a normal end, 0.
     int ExitProcessing();
 
+    // Delivers an event; a failure its handling raises is shown by
+    // ShowFailure and the event counts as handled. Never throws.
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:

@@ -48,11 +48,7 @@ int ModalForm::ShowModal()
     raise();
     activateWindow();
     while (true) {
-        try {
-            application.DispatchNextMessage();
-        } catch (...) {
-            application.ShowFailure(std::current_exception());
-        }
+        application.DispatchNextMessage();
         if (application.Terminated()) {
             modalResult_ = kModalResultCancel;
             break;

@@ -15,20 +15,13 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
-#include <unistd.h>
+
+#include "support/resident_memory.h"
 
 namespace {
 
-long ResidentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+using quadroots::testing::ResidentKiB;
 
 void Paste(QLineEdit& edit, const QString& text)
 {

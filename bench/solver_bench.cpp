@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/random_digits.h"
 #include "cli/stored_result_view.h"
 #include "solver/decimal_value.h"
 #include "solver/failures.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using namespace quadroots::solver;
+using quadroots::bench::RandomDigits;
 using quadroots::cli::StoredResultView;
 
 const std::vector<std::string> kTexts = {"1", "-3", "2", "2.5", "-0.75", "100", "6", "1e10", "-12.125", "0.001"};
@@ -149,17 +151,6 @@ void BM_StandardFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StandardFloor);
-
-std::string RandomDigits(std::size_t count, std::uint64_t seed)
-{
-    std::mt19937_64 random(seed);
-    std::string digits;
-    digits.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        digits += static_cast<char>('0' + (i == 0 ? 1 + random() % 9 : random() % 10));
-    }
-    return digits;
-}
 
 // Three coefficients of `digits` significant digits each: "d.ddd...", so
 // the equation is a full quadratic with two roots (c negative).

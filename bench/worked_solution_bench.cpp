@@ -11,9 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
+#include "bench/random_digits.h"
 #include "cli/stored_result_view.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
@@ -23,6 +23,7 @@
 namespace {
 
 using namespace quadroots::solver;
+using quadroots::bench::RandomDigits;
 using quadroots::cli::StoredResultView;
 
 struct Equation {
@@ -30,17 +31,6 @@ struct Equation {
     std::string b;
     std::string c;
 };
-
-std::string RandomDigits(std::size_t count, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::string digits;
-    digits.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        digits += static_cast<char>('0' + (i == 0 ? 1 + random() % 9 : random() % 10));
-    }
-    return digits;
-}
 
 // "d.ddd..." each, a full quadratic with two roots, as solver_bench's.
 Equation Long(std::size_t digits)

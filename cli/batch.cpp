@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/batch_signals.h"
-#include "cli/cli.h"
+#include "cli/exit_status_and_files.h"
 #include "cli/gmp_memory_guard.h"
 #include "cli/io_failure.h"
 #include "cli/line_reader.h"

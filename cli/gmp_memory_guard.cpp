@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "cli/cli.h"
+#include "cli/exit_status_and_files.h"
 #include "cli/io_failure.h"
 
 namespace quadroots::cli {

@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "cli/cli.h"
+#include "cli/exit_status_and_files.h"
 
 namespace quadroots::cli {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cli.h"
+#include "cli/exit_status_and_files.h"
 #include "solver/worked_solution.h"
 
 namespace quadroots::cli {

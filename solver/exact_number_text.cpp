@@ -1,9 +1,8 @@
 #include "solver/exact_number_text.h"
 
 #include <algorithm>
-#include <string_view>
 
-#include "solver/number_settings.h"
+#include "solver/format_number.h"
 
 namespace quadroots::solver {
 namespace {
@@ -12,37 +11,15 @@ constexpr std::size_t kRoundedDigits = 15;
 // Digits enough that a rounding to 15 sees its 16th digit and one beyond.
 constexpr long kDigitsToRound = static_cast<long>(kRoundedDigits) + 2;
 
-// The value 0.d1...dk x 10^e, the digits without leading zeros, laid out as
-// FormatNumber lays out its 15 digits.
+// The value 0.d1...dk x 10^e, the digits without leading zeros, in the
+// layout of FormatNumber.
 std::string Layout(bool negative, std::string digits, long e)
 {
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
-    const auto k = static_cast<long>(digits.size());
-    const std::string_view separator = DecimalSeparator();
-    std::string text = negative ? "-" : "";
-    if (e < -3 || e > static_cast<long>(kRoundedDigits)) {
-        text += digits[0];
-        if (k > 1) {
-            text += separator;
-            text.append(digits, 1);
-        }
-        text += 'E';
-        text += std::to_string(e - 1);
-    } else if (e <= 0) {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-e), '0');
-        text += digits;
-    } else if (k <= e) {
-        text += digits;
-        text.append(static_cast<std::size_t>(e - k), '0');
-    } else {
-        text.append(digits, 0, static_cast<std::size_t>(e));
-        text += separator;
-        text.append(digits, static_cast<std::size_t>(e));
-    }
+    std::string text;
+    AppendNumberLayout(text, negative, digits, e);
     return text;
 }
 

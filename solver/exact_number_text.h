@@ -6,16 +6,15 @@
 
 namespace quadroots::solver {
 
-// Exact values written for a reader, in the layout of FormatNumber and with
-// the current DecimalSeparator(): a value of up to 15 significant digits that
-// a double holds reads the same either way.
+// Exact values written for a reader, in the layout of FormatNumber
+// (AppendNumberLayout): a value of up to 15 significant digits that a double
+// holds reads the same either way. So 11.56, 0.000123 and
+// 0.12345678901234567 are plain; 1E-5, 1.5E300 and 1.2345678901234567E19 not.
 //
 // A value is written exactly when that takes at most kExactDigits digits;
 // otherwise it is rounded to 15 significant digits (to nearest, ties to
-// even), and `exact` says so, for the reader to write "≈" rather than "=".
-// With the digits d1...dk and the value 0.d1...dk x 10^E, the layout is
-//   -3 <= E <= 15   plain: 11.56, 0.000123, 0.12345678901234567
-//   otherwise       d1[.d2...dk]E<E-1>: 1E-5, 1.5E300, 1.2345678901234567E19
+// even: not FormatNumber's second rounding, which looks at the 16th digit
+// alone), and `exact` says so, for the reader to write "≈" rather than "=".
 // Minus signs are "-", as the fields read them, so a number copied from a
 // solution can be typed back in.
 struct NumberText {

@@ -82,29 +82,34 @@ void AppendFormattedNumber(std::string& text, double value)
     }
 
     const Decimal decimal = RoundTo15Digits(std::fabs(value));
-    const std::string_view separator = DecimalSeparator();
-    const std::string_view digits(decimal.digits.data(), static_cast<std::size_t>(decimal.count));
-    const int e = decimal.exponent;
+    AppendNumberLayout(text, value < 0,
+                       std::string_view(decimal.digits.data(), static_cast<std::size_t>(decimal.count)),
+                       decimal.exponent);
+}
 
-    if (value < 0) {
+void AppendNumberLayout(std::string& text, bool negative, std::string_view digits, long exponent)
+{
+    constexpr long kLongestWhole = 15;  // digits before the point: plain below 10^15
+    const std::string_view separator = DecimalSeparator();
+    if (negative) {
         text += '-';
     }
-    if (e > kShownDigits || e < -3) {
+    if (exponent > kLongestWhole || exponent < -3) {
         text += digits[0];
         if (digits.size() > 1) {
             text += separator;
             text += digits.substr(1);
         }
         text += 'E';
-        char buffer[8];
-        text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, e - 1).ptr);
-    } else if (e <= 0) {
+        char buffer[24];
+        text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, exponent - 1).ptr);
+    } else if (exponent <= 0) {
         text += '0';
         text += separator;
-        text.append(static_cast<std::size_t>(-e), '0');
+        text.append(static_cast<std::size_t>(-exponent), '0');
         text += digits;
     } else {
-        const auto whole = static_cast<std::size_t>(e);
+        const auto whole = static_cast<std::size_t>(exponent);
         if (digits.size() <= whole) {
             text += digits;
             text.append(whole - digits.size(), '0');

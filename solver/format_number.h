@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quadroots::solver {
 
@@ -11,11 +12,7 @@ namespace quadroots::solver {
 //   otherwise the magnitude is rounded twice: first exactly to 18
 //   significant digits (to nearest, ties to even), then those 18 digits to
 //   15 by looking at the 16th alone (5 or more rounds up). Trailing zeros go.
-//   With the result written 0.d1...dk x 10^E:
-//     E > 15 or E < -3    d1[SEP d2...dk]E<E-1>     1E15, 1.5E300, -1.2345E-5
-//     -3 <= E <= 0        0 SEP <-E zeros> d1...dk   0.001, 0.00012345
-//     1 <= E <= 15        d1...dE (zero-filled) [SEP rest]   123.456
-// SEP is the current DecimalSeparator(); "-" leads a negative value.
+//   The digits are then laid out by AppendNumberLayout.
 // Never fails.
 [[nodiscard]] std::string FormatNumber(double value);
 
@@ -23,5 +20,15 @@ namespace quadroots::solver {
 // numbers is built without a string for each. Never fails (std::bad_alloc
 // aside).
 void AppendFormattedNumber(std::string& text, double value);
+
+// The layout of every number the program writes, plain from 0.0001 up to
+// below 10^15, scientific beyond: appends the number 0.d1...dk x 10^E given
+// by its significant digits (d1 not zero, no trailing zeros) and E, "-"
+// first when `negative`:
+//     E > 15 or E < -3    d1[SEP d2...dk]E<E-1>     1E15, 1.5E300, -1.2345E-5
+//     -3 <= E <= 0        0 SEP <-E zeros> d1...dk   0.001, 0.00012345
+//     1 <= E <= 15        d1...dE (zero-filled) [SEP rest]   123.456
+// SEP is the current DecimalSeparator(). Never fails (std::bad_alloc aside).
+void AppendNumberLayout(std::string& text, bool negative, std::string_view digits, long exponent);
 
 }  // namespace quadroots::solver

@@ -149,22 +149,46 @@ TEST_F(AboutWindow, VisibleWindowCannotBeMadeModal)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot make a visible window modal."));
 }
 
+// A failure while the window is shown modally, raised by a guarded handler
+// or outside any handler, in an event the modal loop dispatches: shown in
+// the box, and the window stays modal and the main window disabled.
 TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
 {
-    bool stillModal = false;
-    bool mainStillDisabled = false;
-    std::vector<testing::SeenBox> boxes;
-    ShowAboutWith([&] {
-        boxes = testing::AnswerBoxesDuring(app::Guarded([] { throw solver::EOverflow("Floating point overflow"); }));
-        stillModal = about_->IsShownModally() && about_->isVisible() && about_->isEnabled();
-        mainStillDisabled = !main_->isEnabled();
-        about_->Button1->click();
-    });
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow."));
-    EXPECT_TRUE(stillModal);
-    EXPECT_TRUE(mainStillDisabled);
-    EXPECT_TRUE(main_->isEnabled());
+    struct FailingReceiver final : QObject {
+        bool event(QEvent* event) override
+        {
+            if (event->type() == QEvent::User) {
+                throw solver::EOverflow("Floating point overflow");
+            }
+            return QObject::event(event);
+        }
+    } receiver;
+    const struct {
+        const char* name;
+        std::function<void()> raise;
+    } rows[] = {
+        {"guarded_handler", [] { app::Guarded([] { throw solver::EOverflow("Floating point overflow"); })(); }},
+        {"outside_any_handler", [&receiver] { QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User)); }},
+    };
+    for (const auto& row : rows) {
+        bool stillModal = false;
+        bool mainStillDisabled = false;
+        const auto boxes = testing::AnswerBoxesDuring([&] {
+            ShowAboutWith([&] {
+                row.raise();
+                QTimer::singleShot(100, main_.get(), [&] {
+                    stillModal = about_->IsShownModally() && about_->isVisible() && about_->isEnabled();
+                    mainStillDisabled = !main_->isEnabled();
+                    about_->Button1->click();
+                });
+            });
+        });
+        ASSERT_EQ(boxes.size(), 1U) << row.name;
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow.")) << row.name;
+        EXPECT_TRUE(stillModal) << row.name;
+        EXPECT_TRUE(mainStillDisabled) << row.name;
+        EXPECT_TRUE(main_->isEnabled()) << row.name;
+    }
 }
 
 TEST_F(AboutWindow, HelpWindowShowsModallyToo)

@@ -354,71 +354,105 @@ TEST(CliSignals, TerminationSignalDuringBatchEndsOnALineBoundary)
     ::sigaction(SIGPIPE, &saved, nullptr);
 }
 
-// Memory runs out on a line after 300 answered ones: the 300 answers are all
-// written. Where the C++ side runs out, that line is answered with an error
-// and the next one read; where GMP does, which cannot go on, the program
-// ends after one line on standard error. Either way the status is 4.
-TEST(CliMemory, RunningOutOfMemoryLosesNoEarlierAnswer)
-{
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+constexpr bool kAddressSanitizer = true;
 #else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Memory runs out on a line after 300 answered ones, under a limit of the
+// address space: the exit status, the output's lines and standard error.
+struct OutOfMemoryRun {
+    int status = -1;
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+OutOfMemoryRun RunOutOfMemory(const char* limitKib)
+{
     // A program that ends early must not end the test through the feeder.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     struct sigaction saved {};
-    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &saved), 0);
+    ::sigaction(SIGPIPE, &ignore, &saved);
     const std::string ordinary = "[\"1\",\"-3\",\"2\"]\n";
     // 16 MiB of significant digits: the exact path's integers are as long.
     const std::string huge = "[\"1." + std::string(kMaxLineLength - 40, '7') + "\",\"1\",\"-1\"]\n";
-    for (const char* limit : {"60000", "90000"}) {
-        const testing::MemoryFile err;
-        const Child child = SpawnBatch(std::string("ulimit -v ") + limit + "; ", err.Fd());
-        ASSERT_GT(child.pid, 0);
-        std::thread feeder([&] {
-            std::string input;
-            for (int i = 0; i < 300; ++i) {
-                input += ordinary;
-            }
-            input += huge + ordinary;
-            for (std::size_t done = 0; done < input.size();) {
-                const ssize_t n = ::write(child.in, input.data() + done, input.size() - done);
-                if (n <= 0) {
-                    break;
-                }
-                done += static_cast<std::size_t>(n);
-            }
-            ::close(child.in);
-        });
-        const std::string out = ReadAll(child.out);
-        int status = 0;
-        ::waitpid(child.pid, &status, 0);
-        feeder.join();
-        ::close(child.out);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) << limit << ": status " << status;
-        std::vector<std::string> lines;
-        for (std::size_t at = 0; at < out.size();) {
-            const std::size_t end = out.find('\n', at);
-            lines.push_back(out.substr(at, end - at));
-            at = end + 1;
-        }
-        ASSERT_GE(lines.size(), 300U) << limit;
-        for (std::size_t i = 0; i < 300; ++i) {
-            ASSERT_TRUE(lines[i].starts_with("{\"result\":\"X1= 2   X2= 1\"")) << limit << " line " << i + 1;
-        }
-        if (err.Content().empty()) {
-            ASSERT_EQ(lines.size(), 302U) << limit;
-            EXPECT_EQ(lines[300], "{\"error\":\"not enough memory to answer the line\"}") << limit;
-            EXPECT_EQ(lines[301], lines[0]) << limit;
-        } else {
-            EXPECT_EQ(lines.size(), 300U) << limit;
-            EXPECT_EQ(err.Content(),
-                      "quadroots-cli: out of memory while solving a line; the answers before it are written\n")
-                << limit;
-        }
+    const testing::MemoryFile err;
+    const Child child = SpawnBatch(std::string("ulimit -v ") + limitKib + "; ", err.Fd());
+    OutOfMemoryRun run;
+    if (child.pid <= 0) {
+        ::sigaction(SIGPIPE, &saved, nullptr);
+        return run;
     }
+    std::thread feeder([&] {
+        std::string input;
+        for (int i = 0; i < 300; ++i) {
+            input += ordinary;
+        }
+        input += huge + ordinary;
+        for (std::size_t done = 0; done < input.size();) {
+            const ssize_t n = ::write(child.in, input.data() + done, input.size() - done);
+            if (n <= 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(child.in);
+    });
+    const std::string out = ReadAll(child.out);
+    ::waitpid(child.pid, &run.status, 0);
+    feeder.join();
+    ::close(child.out);
     ::sigaction(SIGPIPE, &saved, nullptr);
-#endif
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = out.find('\n', at);
+        run.lines.push_back(out.substr(at, end - at));
+        at = end + 1;
+    }
+    run.err = err.Content();
+    return run;
+}
+
+void ExpectTheFirst300Answered(const OutOfMemoryRun& run)
+{
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitOutOfMemory) << "status " << run.status;
+    ASSERT_GE(run.lines.size(), 300U);
+    for (std::size_t i = 0; i < 300; ++i) {
+        ASSERT_TRUE(run.lines[i].starts_with("{\"result\":\"X1= 2   X2= 1\"")) << "line " << i + 1;
+    }
+}
+
+// The two places memory can run out, each driven by a limit in the middle of
+// the range where it is the one that runs out (a loop of ulimit -v over the
+// same input shows both ranges). The lower limit: the front end's copies of
+// the long text do not fit, before any arithmetic: std::bad_alloc, the line
+// is answered with an error and the next one read.
+TEST(CliMemory, FrontEndOutOfMemoryAnswersTheLineAndGoesOn)
+{
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+    }
+    const OutOfMemoryRun run = RunOutOfMemory("40000");
+    ExpectTheFirst300Answered(run);
+    EXPECT_EQ(run.err, "") << "GMP ran out, not the front end";
+    ASSERT_EQ(run.lines.size(), 302U);
+    EXPECT_EQ(run.lines[300], "{\"error\":\"not enough memory to answer the line\"}");
+    EXPECT_EQ(run.lines[301], run.lines[0]);
+}
+
+// The higher limit: the texts fit and GMP's products of 16-million-digit
+// integers do not. GMP cannot go on, so the program ends after the answers
+// before the line and one line on standard error.
+TEST(CliMemory, GmpOutOfMemoryEndsTheRunAfterTheAnswersBefore)
+{
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+    }
+    const OutOfMemoryRun run = RunOutOfMemory("100000");
+    ExpectTheFirst300Answered(run);
+    EXPECT_EQ(run.lines.size(), 300U);
+    EXPECT_EQ(run.err, "quadroots-cli: out of memory while solving a line; the answers before it are written\n");
 }
 
 }  // namespace

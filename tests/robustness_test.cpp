@@ -11,26 +11,18 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "support/message_box_watcher.h"
 #include "support/numeric_locale.h"
+#include "support/resident_memory.h"
 #include "ui/Unit1.h"
 
 namespace quadroots::ui {
 namespace {
 
-long ResidentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+using testing::ResidentKiB;
 
 double ProcessorSeconds()
 {
@@ -176,7 +168,11 @@ TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
 #endif
 }
 
-TEST_F(PastingIntoAField, OrdinaryEditsKeepTheirUndo)
+// What the field adds to the toolkit's line edit (the length limit, the
+// validator, the selection on keyboard focus) leaves its undo history whole:
+// Ctrl+Z takes back the paste, then the typing. Code that put the text back
+// with setText, as a second editor would, empties the history.
+TEST_F(PastingIntoAField, UndoTakesBackAPasteThenTheTyping)
 {
     QTest::keyClicks(form_.Edit1, QStringLiteral("12"));
     Paste(QStringLiteral("345"));
@@ -258,8 +254,8 @@ TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
     }
 }
 
-// The middle button pastes the primary selection, which only some platforms
-// have; the X session test runs this where the offscreen run skips it.
+// The middle button pastes the primary selection, which the offscreen
+// platform lacks: ctest runs this one in an X session (window_tests_under_x).
 TEST_F(PastingIntoAField, MiddleButtonCutsALongSelectionAtTheLimit)
 {
     QClipboard* clipboard = QApplication::clipboard();

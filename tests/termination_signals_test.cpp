@@ -87,6 +87,20 @@ bool CatchesTerminationSignals(pid_t pid)
     return false;
 }
 
+// Waits until the process catches all three signals; false if it still does
+// not after ten seconds.
+bool WaitUntilItCatchesTerminationSignals(pid_t pid)
+{
+    const auto deadline = Clock::now() + 10s;
+    while (!CatchesTerminationSignals(pid)) {
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(100us);
+    }
+    return true;
+}
+
 // The wait status, or -1 when the process has not ended within ten seconds
 // (it is then killed).
 int WaitForEnd(pid_t pid, const std::function<void()>& whileRunning = {})
@@ -149,10 +163,7 @@ TEST(TerminationSignals, FloodFromTheStartThroughTheExitEndsTheProgramNormally)
         for (int run = 0; run < kRepeats; ++run) {
             const Child child = Start({});
             ASSERT_GT(child.pid, 0);
-            const auto deadline = Clock::now() + 10s;
-            while (!CatchesTerminationSignals(child.pid) && Clock::now() < deadline) {
-                std::this_thread::sleep_for(100us);
-            }
+            EXPECT_TRUE(WaitUntilItCatchesTerminationSignals(child.pid)) << row.name << " run " << run;
             // From the moment the handlers are in place until the process
             // is gone: start-up, the loop, the exit processing.
             const int status = WaitForEnd(child.pid, [&] {
@@ -181,10 +192,7 @@ TEST(TerminationSignals, SecondSignalWhileEndingIsAbsorbed)
         for (int run = 0; run < kRepeats; ++run) {
             const Child child = Start({});
             ASSERT_GT(child.pid, 0);
-            const auto deadline = Clock::now() + 10s;
-            while (!CatchesTerminationSignals(child.pid) && Clock::now() < deadline) {
-                std::this_thread::sleep_for(100us);
-            }
+            EXPECT_TRUE(WaitUntilItCatchesTerminationSignals(child.pid)) << row.name << " run " << run;
             std::this_thread::sleep_for(300ms);  // well inside the loop
             kill(child.pid, row.first);
             std::this_thread::sleep_for(row.gap);

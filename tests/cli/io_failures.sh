@@ -24,10 +24,12 @@ check() {  # check NAME EXPECTED-STATUS EXPECTED-STDERR-LINE
   yes '["1","-3","2"]' | { timeout 20 "$cli" --batch 2>"$tmp/err"; echo $? >"$tmp/status"; } | head -1 >/dev/null )
 check broken_pipe_with_sigpipe_ignored 3 "quadroots-cli: cannot write the output: Broken pipe"
 
-# SIGPIPE at its default: the signal may end it, but it ends.
-yes '["1","-3","2"]' | timeout 20 "$cli" --batch | head -1 >/dev/null
-status=${PIPESTATUS[1]}
-if [ "$status" = 124 ]; then echo "FAIL broken_pipe_default: still running after 20 s"; failed=1; else echo "ok   broken_pipe_default"; fi
+# SIGPIPE at its default (whatever the caller left it at): the signal ends
+# the program, as it ends any filter, and nothing is written to stderr. A
+# shell gives 128 + 13 for that; timeout passes it on, or gives 124 on a hang.
+yes '["1","-3","2"]' | timeout 20 env --default-signal=PIPE "$cli" --batch 2>"$tmp/err" | head -1 >/dev/null
+echo "${PIPESTATUS[1]}" >"$tmp/status"
+check broken_pipe_default 141 ""
 
 "$cli" 1 -3 2 >/dev/full 2>"$tmp/err"; echo $? >"$tmp/status"
 check single_to_full_disk 3 "quadroots-cli: cannot write the output: No space left on device"

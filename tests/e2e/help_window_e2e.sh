@@ -6,15 +6,11 @@
 set -eu
 program=$1
 artefacts=$2
-. "$(dirname "$0")/../skip_unless_installed.sh"
-skip_unless_installed Xvfb openbox xdotool xwininfo import compare convert
 mkdir -p "$artefacts"
+x_tools="xdotool xwininfo import compare convert"
 . "$(dirname "$0")/xsession.sh"
 
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-activate_main_window
-sleep 0.3
+start_program
 type_into() { xdotool mousemove --window "$window" "$1" "$2" click 1; xdotool key ctrl+a; xdotool type --delay 30 -- "$3"; }
 calculate() { xdotool mousemove --window "$window" 221 124 click 1; sleep 0.3; }
 result_area() {

@@ -5,8 +5,7 @@
 #   no_side_effects.sh QUADROOTS
 set -eu
 program=$1
-. "$(dirname "$0")/../skip_unless_installed.sh"
-skip_unless_installed strace Xvfb openbox xdotool
+x_tools="strace xdotool"
 . "$(dirname "$0")/xsession.sh"
 trace="$work/trace"
 

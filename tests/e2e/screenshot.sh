@@ -6,12 +6,10 @@
 set -eu
 program=$1
 output=$2
+x_tools="xdotool import convert"
 . "$(dirname "$0")/xsession.sh"
 
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-activate_main_window
-sleep 0.3
+start_program
 type_into() { xdotool mousemove --window "$window" "$1" "$2" click 1; xdotool type --delay 30 -- "$3"; }
 type_into 100 122 '1'
 type_into 100 154 '-3'

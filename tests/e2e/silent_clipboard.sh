@@ -9,8 +9,7 @@
 set -eu
 program=$1
 peer=$2
-. "$(dirname "$0")/../skip_unless_installed.sh"
-skip_unless_installed Xvfb openbox xdotool
+x_tools="xdotool"
 . "$(dirname "$0")/xsession.sh"
 
 "$peer" own >"$work/owner.log" 2>&1 &

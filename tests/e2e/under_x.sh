@@ -4,7 +4,5 @@
 # selection that the middle button pastes.
 #   under_x.sh COMMAND...
 set -eu
-. "$(dirname "$0")/../skip_unless_installed.sh"
-skip_unless_installed Xvfb openbox
 . "$(dirname "$0")/xsession.sh"
 QT_QPA_PLATFORM=xcb "$@"

@@ -6,17 +6,9 @@
 set -eu
 program=$1
 artefacts=$2
-. "$(dirname "$0")/../skip_unless_installed.sh"
-skip_unless_installed Xvfb openbox xdotool xwininfo xprop import compare
 mkdir -p "$artefacts"
+x_tools="xdotool xwininfo xprop import compare"
 . "$(dirname "$0")/xsession.sh"
-
-start() {
-  "$program" >"$work/program.log" 2>&1 &
-  program_pid=$!
-  activate_main_window
-  sleep 0.3
-}
 
 # Waits for the program to end and checks its exit status.
 expect_exit() {
@@ -39,7 +31,7 @@ result_area() {
   import -window root -crop "280x95+$((x + 8))+$((y + 224))" +repage "$1"
 }
 
-start
+start_program
 size=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p;s/.*Height: *//p' | tr '\n' 'x')
 [ "$size" = "393x325x" ] || fail "client area is $size, not 393x325"
 echo "ok: the window appears with its caption and a 393 x 325 client area"
@@ -139,11 +131,11 @@ echo "ok: the About window is modal to the window manager ($state), keeps the ke
 xdotool windowactivate --sync "$window" key alt+F4
 expect_exit "closing the main window"
 
-start
+start_program
 kill -TERM "$program_pid"
 expect_exit "SIGTERM"
 
-start
+start_program
 click 341 124
 timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' >/dev/null || fail "the About window did not appear"
 kill -TERM "$program_pid"
@@ -168,7 +160,7 @@ frame_origin() {
   echo unknown
 }
 export QT_SCALE_FACTOR=1.5
-start
+start_program
 unset QT_SCALE_FACTOR
 size=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p;s/.*Height: *//p' | tr '\n' 'x')
 [ "$size" = "590x488x" ] || fail "at scale 1.5 the client area is $size, not 590x488"

@@ -1,6 +1,9 @@
 # Sourced by the end-to-end scripts: a private X display with a window
 # manager, torn down on exit. Sets DISPLAY, $work (a scratch folder) and
-# fail().
+# fail(). Ends the script as skipped (status 77) unless Xvfb, openbox and
+# the programs named in $x_tools are installed.
+. "$(dirname "$0")/../skip_unless_installed.sh"
+skip_unless_installed Xvfb openbox ${x_tools:-}
 work=$(mktemp -d)
 session_pids=""
 end_session() {
@@ -39,6 +42,15 @@ find_main_window() {
 activate_main_window() {
   window=$(find_main_window) || fail "${1:+$1: }the main window did not appear"
   timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+}
+
+# Starts $program, its output in $work/program.log, sets $program_pid, and
+# waits for its main window, activates it and lets it settle.
+start_program() {
+  "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  activate_main_window
+  sleep 0.3
 }
 
 # Waits up to five seconds for no visible window to have the name; false
