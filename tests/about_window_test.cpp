@@ -213,9 +213,21 @@ struct ModalRow {
     QPushButton* ok;
 };
 
-// Runs `open`, then `whileUp` once `form` is shown modally; returns when the
-// showing has ended (the watchdog ends one that `whileUp` did not, and fails
-// the test).
+// Waits for `window` to become active, as a window manager makes it; the
+// offscreen platform, or a window manager slowed by a loaded machine, may
+// leave that to the test. A window's shortcuts (Esc) take keys only while it
+// is active.
+void WaitForActive(QWidget* window)
+{
+    if (!QTest::qWaitForWindowActive(window, 1000) || QApplication::activeWindow() != window) {
+        QApplication::setActiveWindow(window);
+    }
+    ASSERT_EQ(QApplication::activeWindow(), window);
+}
+
+// Runs `open`, then `whileUp` once `form` is shown modally and active;
+// returns when the showing has ended (the watchdog ends one that `whileUp`
+// did not, and fails the test).
 void OpenAndRunWhileUp(const ModalRow& row, const std::function<void()>& whileUp)
 {
     bool ran = false;
@@ -223,9 +235,7 @@ void OpenAndRunWhileUp(const ModalRow& row, const std::function<void()>& whileUp
     QTimer::singleShot(30, row.form, [&] {
         ran = true;
         EXPECT_TRUE(row.form->IsShownModally()) << row.name;
-        // Keys reach the window's shortcuts (Esc) only once it is active,
-        // which a loaded X server may take longer than the timer to do.
-        static_cast<void>(QTest::qWaitForWindowActive(row.form, 2000));
+        WaitForActive(row.form);
         whileUp();
     });
     row.open();
@@ -240,15 +250,8 @@ protected:
                 {"help_by_f1", [this] { main_->Button4Click(); }, help_.get(), help_->Button1}};
     }
 
-    // The main window active, as a window manager makes it after a modal
-    // one has gone; the offscreen platform leaves that to the test.
-    void WaitForTheMainWindowActive()
-    {
-        if (!QTest::qWaitForWindowActive(main_.get(), 1000) || QApplication::activeWindow() != main_.get()) {
-            QApplication::setActiveWindow(main_.get());
-        }
-        ASSERT_EQ(QApplication::activeWindow(), main_.get());
-    }
+    // The main window active, as after a modal one has gone.
+    void WaitForTheMainWindowActive() { WaitForActive(main_.get()); }
 };
 
 // Modal to the toolkit as well while up, so that the activation stays with
