@@ -81,7 +81,9 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
             } else {
                 const Triple triple = ReadLongTriple(reader, kMaxLineLength);
                 const std::size_t length = reader.FinishLongLine();
-                if (reader.Failed()) {
+                // A signal while the line was still arriving: it never
+                // ended, and the batch ends on the line before it.
+                if (reader.Failed() || reader.Stopped()) {
                     break;
                 }
                 if (length > kMaxLineLength) {
@@ -97,6 +99,9 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
             out.Buffer().resize(answered);
             if (got == LineReader::Status::kLongLine) {
                 (void)reader.FinishLongLine();
+                if (reader.Failed() || reader.Stopped()) {
+                    break;
+                }
             }
             AppendErrorLine(out.Buffer(), kNoMemory);
             worsen(kExitOutOfMemory);

@@ -28,8 +28,9 @@ enum class BatchPath {
 // (its answer is {"error": ...}). On a read or write error it stops at
 // once, says so in one line on `errFd` and returns kExitIoError. When GMP
 // runs out of memory, the process ends (GmpMemoryGuard). SIGTERM, SIGINT or
-// SIGHUP stops the reading between two lines; what is answered is written
-// out, and the process then ends by that signal (BatchSignals). Both paths
+// SIGHUP stops the reading after the last complete line (one still arriving,
+// however long, is not answered); what is answered is written out, and the
+// process then ends by that signal (BatchSignals). Both paths
 // write the same bytes for every input. Expects ResetFloatEnvironment and
 // ReadNumberSettings to have run.
 int RunBatch(int inFd, int outFd, int errFd, BatchPath path = BatchPath::kFast);

@@ -354,6 +354,66 @@ TEST(CliSignals, TerminationSignalDuringBatchEndsOnALineBoundary)
     ::sigaction(SIGPIPE, &saved, nullptr);
 }
 
+// A signal while a line is still arriving, short or longer than the
+// reader's buffer: the batch ends on the last complete line, and the
+// unfinished one is not answered, whatever its bytes so far would read as.
+TEST(CliSignals, SignalDuringAnUnfinishedLineAnswersOnlyTheCompleteOnes)
+{
+    struct Row {
+        const char* name;
+        std::string fragment;  // sent after one whole line, never ended
+    };
+    const std::string blanks(70'000, ' ');
+    const Row rows[] = {
+        {"short_fragment", "[1,2,"},
+        {"long_fragment", "[1,2," + blanks},
+        {"long_whole_array_then_blanks", "[1,2,3]" + blanks},
+    };
+    constexpr std::string_view kFirst = "[1,-3,2]\n";
+    constexpr std::string_view kFirstAnswer =
+        R"({"result":"X1= 2   X2= 1","remark":"","roots":[2,1],"equation":"quadratic"})"
+        "\n";
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction saved {};
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &saved), 0);
+    for (const Row& row : rows) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            const testing::MemoryFile err;
+            const Child child = SpawnBatch("", err.Fd());
+            ASSERT_GT(child.pid, 0);
+            std::thread feeder([&] {
+                const std::string input = std::string(kFirst) + row.fragment;
+                for (std::size_t done = 0; done < input.size();) {
+                    const ssize_t n = ::write(child.in, input.data() + done, input.size() - done);
+                    if (n <= 0) {
+                        break;
+                    }
+                    done += static_cast<std::size_t>(n);
+                }
+            });
+            // The first answer comes out before the program waits for the
+            // rest of the second line.
+            std::string out;
+            char byte = 0;
+            while (!out.ends_with('\n') && ::read(child.out, &byte, 1) == 1) {
+                out.push_back(byte);
+            }
+            ::kill(child.pid, signal);
+            const int status = WaitAtMostTenSeconds(child.pid);
+            feeder.join();
+            ::close(child.in);
+            out += ReadAll(child.out);
+            ::close(child.out);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+                << row.name << ": signal " << signal << ", status " << status;
+            EXPECT_EQ(out, kFirstAnswer) << row.name << ": signal " << signal;
+            EXPECT_EQ(err.Content(), "") << row.name;
+        }
+    }
+    ::sigaction(SIGPIPE, &saved, nullptr);
+}
+
 // Memory runs out on a line after 300 answered ones: the 300 answers are all
 // written. Where the C++ side runs out, that line is answered with an error
 // and the next one read; where GMP does, which cannot go on, the program
