@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "cli/batch.h"
+#include "cli/gmp_memory_guard.h"
 #include "cli/io_failure.h"
 #include "cli/outcome_json.h"
 #include "cli/output_file.h"
@@ -79,9 +80,10 @@ std::string HelpText()
            "  2  wrong usage, or a malformed batch line\n"
            "  3  the input could not be read or the output not written: one line on\n"
            "     standard error says why, and nothing more is read\n"
-           "  4  memory ran out in a batch: the line gets {\"error\": ...}, or, where\n"
-           "     the arithmetic itself ran out, every earlier answer is written, one\n"
-           "     line on standard error says so and nothing more is read\n";
+           "  4  memory ran out: one line on standard error says so and nothing is\n"
+           "     written for that equation; in a batch the line gets {\"error\": ...},\n"
+           "     or, where the arithmetic itself ran out, every earlier answer is\n"
+           "     written and nothing more is read\n";
 }
 
 // Writes out what `out` holds and returns `status`, or kExitIoError when
@@ -170,6 +172,9 @@ int RunCli(std::span<const std::string_view> args, StandardFiles files)
     const std::string_view a = args[first];
     const std::string_view b = args[first + 1];
     const std::string_view c = args[first + 2];
+    // Each answer is built whole before any of it is written, so running out
+    // of memory leaves standard output empty.
+    const GmpMemoryGuard memory(files.err);
     if (steps) {
         return RunSteps(a, b, c, json, files);
     }

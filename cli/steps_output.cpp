@@ -31,22 +31,24 @@ std::string StepsJson(const solver::WorkedSolution& solution)
 int RunSteps(std::string_view a, std::string_view b, std::string_view c, bool json, StandardFiles files)
 {
     const solver::WorkedSolution solution = solver::WorkOutSolution(a, b, c);
-    OutputFile out(files.out);
+    // The whole answer is built before any of it is written: running out of
+    // memory half-way must leave nothing behind.
+    std::string text;
     int status = kExitOk;
     if (json) {
         StoredResultView view;
-        std::string object;
-        OutcomeWriter().SolveAndAppend(object, a, b, c, view);
+        OutcomeWriter().SolveAndAppend(text, a, b, c, view);
         // The answer ends in "}\n": the steps go in as its last member.
-        object.resize(object.size() - 2);
-        out.Append(object);
-        out.Append(R"(,"steps":)");
-        out.Append(StepsJson(solution));
-        out.Append("}\n");
+        text.resize(text.size() - 2);
+        text += R"(,"steps":)";
+        text += StepsJson(solution);
+        text += "}\n";
     } else {
-        out.Append(StepsText(solution));
+        text = StepsText(solution);
         status = solution.failed ? kExitFailure : kExitOk;
     }
+    OutputFile out(files.out);
+    out.Append(text);
     return out.Flush() ? status : ReportIoFailure(files.err, kCannotWrite, out.Error());
 }
 

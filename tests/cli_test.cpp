@@ -161,7 +161,7 @@ TEST_F(Cli, HelpAndVersion)
     EXPECT_NE(help.out.find("--batch"), std::string::npos);
     // The exit statuses are documented, the one for a failed read or write too.
     EXPECT_NE(help.out.find("  3  the input could not be read"), std::string::npos);
-    EXPECT_NE(help.out.find("  4  memory ran out in a batch"), std::string::npos);
+    EXPECT_NE(help.out.find("  4  memory ran out: one line on standard error"), std::string::npos);
     // So are the new members and how a signal ends a batch.
     for (const char* member : {"  roots ", "  complex ", "  equation ", "ends by\n                 that same signal"}) {
         EXPECT_NE(help.out.find(member), std::string::npos) << member;
