@@ -44,7 +44,7 @@ bool AnswerTriple(const Triple& triple, StoredResultView& view, OutcomeWriter& w
 
 }  // namespace
 
-int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
+int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
 {
     const BatchSignals signals;
     OutputFile out(outFd);
@@ -70,6 +70,9 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
             break;
         }
         const std::size_t answered = out.Buffer().size();
+        if (texts == LineTexts::kInitial) {
+            view = StoredResultView();
+        }
         try {
             if (got == LineReader::Status::kLine) {
                 const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line) : std::nullopt;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: quadroots-cli [--json] [--steps] [--] A B C\n"
-    "  or:  quadroots-cli --batch\n"
+    "  or:  quadroots-cli --batch [--independent]\n"
     "  or:  quadroots-cli -h | --help | --version\n";
 
 // The usage lines and the help, made only when asked for.
@@ -55,6 +55,11 @@ std::string HelpText()
            "                 becomes 2; on SIGTERM, SIGINT or SIGHUP it stops reading,\n"
            "                 writes every completed answer as whole lines and ends by\n"
            "                 that same signal\n"
+           "  --batch --independent\n"
+           "                 the same, but every line starts from the window's initial\n"
+           "                 texts, so each answer depends on its own line alone and\n"
+           "                 the output is the same however the input is split into\n"
+           "                 parts answered by separate processes\n"
            "  --             end of options (for a coefficient beginning with --)\n"
            "  -h, --help     show this help\n"
            "  --version      show the version\n"
@@ -147,8 +152,13 @@ int RunCli(std::span<const std::string_view> args, StandardFiles files)
             return Print("quadroots-cli " QUADROOTS_VERSION "\n", files);
         }
         if (option == "--batch") {
-            return args.size() == 1 ? RunBatch(files.in, files.out, files.err)
-                                    : UsageError("--batch takes no arguments", files.err);
+            if (args.size() == 1) {
+                return RunBatch(files.in, files.out, files.err);
+            }
+            if (args.size() == 2 && args[1] == "--independent") {
+                return RunBatch(files.in, files.out, files.err, BatchPath::kFast, LineTexts::kInitial);
+            }
+            return UsageError("--batch takes no arguments but --independent", files.err);
         }
         // --json and --steps, in either order.
         for (; first < args.size(); ++first) {

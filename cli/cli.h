@@ -25,6 +25,8 @@ struct StandardFiles {
 //                    the display period, nothing to `out`, status 1
 //   --json A B C     one JSON object, written by OutcomeWriter
 //   --batch          RunBatch
+//   --batch --independent
+//                    RunBatch with LineTexts::kInitial
 //   -h, --help, --version
 // "--" ends the options, so a coefficient text may itself begin with "--".
 // Every write to `out` is checked: when one fails, or the input cannot be

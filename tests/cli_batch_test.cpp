@@ -252,6 +252,54 @@ TEST_F(Batch, LineOverTheLimitIsAnsweredWithAnErrorAndSkipped)
     EXPECT_NE(taken.out.find("\"failure\":\"EConvertError\""), std::string::npos);
 }
 
+// With --independent, one process and any split of the input into parts
+// answered by separate runs give the same bytes, on a file where the texts
+// carried from line to line change answers: a prompt, a failure and a
+// number line after remarks of every kind.
+TEST_F(Batch, IndependentLinesAnswerTheSameHoweverTheInputIsSplit)
+{
+    const std::string_view cycle[] = {
+        R"(["0","2","3"])", R"(["","1","2"])", R"(["abc","1","2"])", "[1,-3,2]",
+        R"(["0","0","5"])", R"(["1","",""])",  R"(["0","0","0"])",   R"(["1e400","1","1"])",
+        "[0, 2.5, -4]",     R"(["1","2","5"])", R"(["x","1","1"])",
+    };
+    std::vector<std::string> lines;
+    // Seven orders of the cycle (its length is prime, so each is all of it).
+    for (std::size_t round = 0; round < 7; ++round) {
+        for (std::size_t i = 0; i < std::size(cycle); ++i) {
+            lines.emplace_back(cycle[(i * (round + 1)) % std::size(cycle)]);
+        }
+    }
+    const auto joined = [&](std::size_t from, std::size_t to) {
+        std::string text;
+        for (std::size_t i = from; i < to; ++i) {
+            text += lines[i] + '\n';
+        }
+        return text;
+    };
+    const std::string all = joined(0, lines.size());
+    for (const bool independent : {true, false}) {
+        std::vector<std::string_view> args = {"--batch"};
+        if (independent) {
+            args.emplace_back("--independent");
+        }
+        const testing::CliRun whole = testing::RunWith(args, all);
+        ASSERT_EQ(whole.status, kExitOk);
+        for (const std::size_t part : {1U, 2U, 3U, 5U, 8U}) {
+            std::string split;
+            for (std::size_t from = 0; from < lines.size(); from += part) {
+                split += testing::RunWith(args, joined(from, std::min(from + part, lines.size()))).out;
+            }
+            if (independent) {
+                EXPECT_EQ(split, whole.out) << "parts of " << part << " lines";
+            } else {
+                // The file is one where carrying the texts shows.
+                EXPECT_NE(split, whole.out) << "parts of " << part << " lines";
+            }
+        }
+    }
+}
+
 // Reads from `fd` up to and including the next '\n', waiting at most ten
 // seconds in all; whatever came by then otherwise.
 std::string ReadAnswer(int fd)
