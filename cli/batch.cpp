@@ -56,6 +56,7 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
     LineReader reader(inFd, [&] { return out.Flush() && signals.WaitForInput(inFd); });
     StoredResultView view;
     OutcomeWriter writer;
+    std::string numbers;  // the plain reader's numbers written with the separator
     int status = kExitOk;
     const auto worsen = [&status](int to) { status = std::max(status, to); };
     while (BatchSignals::Arrived() == 0) {
@@ -75,7 +76,7 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
         }
         try {
             if (got == LineReader::Status::kLine) {
-                const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line) : std::nullopt;
+                const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line, numbers) : std::nullopt;
                 if (plain) {
                     writer.SolveAndAppend(out.Buffer(), (*plain)[0], (*plain)[1], (*plain)[2], view);
                 } else if (!AnswerTriple(ReadTriple(line), view, writer, out.Buffer())) {
