@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "cli/plain_json.h"
+#include "solver/number_settings.h"
 #include "solver/solve_equation.h"
 
 namespace quadroots::cli {
@@ -123,31 +124,6 @@ void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::st
     Append(out, view, solution, nullptr);
 }
 
-bool OutcomeWriter::IsPlain(const std::string& text)
-{
-    // Only the fixed texts begin beyond ASCII (in Cyrillic); the others, the
-    // roots above all, are checked at once.
-    if (text.empty() || static_cast<unsigned char>(text.front()) < 0x80) {
-        return ClassifyJsonText(text) != PlainText::kNeedsEscaping;
-    }
-    for (const std::string& known : unicodePlain_) {
-        if (known == text) {
-            return true;
-        }
-    }
-    switch (ClassifyJsonText(text)) {
-    case PlainText::kNeedsEscaping:
-        return false;
-    case PlainText::kAscii:
-        return true;
-    case PlainText::kUnicode:
-        break;
-    }
-    unicodePlain_[nextSlot_] = text;
-    nextSlot_ = (nextSlot_ + 1) % unicodePlain_.size();
-    return true;
-}
-
 void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
                            const std::optional<solver::Solution>& solution, const solver::Exception* failure)
 {
@@ -156,7 +132,10 @@ void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
     constexpr std::string_view kEnd = "}\n";
     const std::string& result = view.Result();
     const std::string& remark = view.Remark();
-    if (failure == nullptr && IsPlain(result) && IsPlain(remark)) {
+    // The solver writes its fixed texts, plain JSON all of them, and numbers
+    // in digits, "-", "E" and the separator: with a plain separator both
+    // texts stand between quotes as they are, without a look at them.
+    if (failure == nullptr && IsPlainJsonText(solver::DecimalSeparator())) {
         // The common answer, in one step.
         const SolutionMembers members = solution ? SolutionMembers(*solution) : SolutionMembers();
         const std::string_view pieces[] = {kResult, result, kRemark, remark, "\"", members.Text(), kEnd};
