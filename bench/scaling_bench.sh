@@ -5,12 +5,14 @@
 # installed, `parallel --pipe` and `parallel --pipepart`. Each round runs
 # one process, each way of splitting, and one process again (the control);
 # every split output must equal the one process's, byte for byte.
-#   scaling_bench.sh BUILD-DIR [LINES] [ROUNDS] [JOBS]
+#   scaling_bench.sh BUILD-DIR [LINES] [ROUNDS] [JOBS] [BLOCK]
+# BLOCK: GNU parallel's --block, 8M unless given.
 set -eu
 build=$1
 lines=${2:-2000000}
 rounds=${3:-30}
 jobs=${4:-$(nproc)}
+block=${5:-8M}
 cli=$build/cli/quadroots-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,8 +37,8 @@ by_split() {
   wait
   cat "$work"/parts/???.out
 }
-pipe() { parallel --pipe --block 8M -k -j "$jobs" "$cli" --batch --independent <"$work/lines"; }
-pipepart() { parallel --pipepart -a "$work/lines" --block 8M -k -j "$jobs" "$cli" --batch --independent; }
+pipe() { parallel --pipe --block "$block" -k -j "$jobs" "$cli" --batch --independent <"$work/lines"; }
+pipepart() { parallel --pipepart -a "$work/lines" --block "$block" -k -j "$jobs" "$cli" --batch --independent; }
 
 have_parallel=false
 command -v parallel >/dev/null && have_parallel=true
@@ -57,7 +59,7 @@ echo "$lines mixed lines, $rounds rounds, $jobs jobs, $(nproc) processors; media
 echo "lines per second, one process: $(summary 1)"
 echo "lines per second, split -n l/$jobs and $jobs processes: $(summary 2); speed-up $(summary 2 ratio)"
 if $have_parallel; then
-  echo "lines per second, parallel --pipe --block 8M -k: $(summary 3); speed-up $(summary 3 ratio)"
-  echo "lines per second, parallel --pipepart --block 8M -k: $(summary 4); speed-up $(summary 4 ratio)"
+  echo "lines per second, parallel --pipe --block $block -k: $(summary 3); speed-up $(summary 3 ratio)"
+  echo "lines per second, parallel --pipepart --block $block -k: $(summary 4); speed-up $(summary 4 ratio)"
 fi
 echo "control, one process again / first: $(awk '{ printf "%.9g\n", $5 / $1 }' "$work/times" | sort -g | median_and_range)"
