@@ -14,6 +14,7 @@
 #include "cli/plain_json.h"
 #include "cli/stored_result_view.h"
 #include "cli/triple_reader.h"
+#include "solver/equation_texts.h"
 
 namespace quadroots::cli {
 namespace {
@@ -72,7 +73,8 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
         }
         const std::size_t answered = out.Buffer().size();
         if (texts == LineTexts::kInitial) {
-            view = StoredResultView();
+            view.SetResult(solver::texts::kInitialResult);
+            view.SetRemark("");
         }
         try {
             if (got == LineReader::Status::kLine) {

@@ -1,8 +1,8 @@
 #include "cli/outcome_json.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
