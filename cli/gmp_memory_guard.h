@@ -30,6 +30,7 @@ public:
 };
 
 // The line on standard error when one equation's answer ran out of memory.
-inline constexpr std::string_view kOutOfMemoryOnOneEquation = "quadroots-cli: out of memory while solving the equation\n";
+inline constexpr std::string_view kOutOfMemoryOnOneEquation =
+    "quadroots-cli: out of memory while solving the equation\n";
 
 }  // namespace quadroots::cli

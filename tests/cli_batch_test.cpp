@@ -236,15 +236,24 @@ TEST_F(Batch, LargeSeededFileAnswersAsBefore)
 TEST_F(Batch, SeededNumberLinesAnswerAsTheGeneralReaderAlone)
 {
     std::mt19937_64 random(20261225);
-    const char* const tokens[] = {"0",   "-0",    "1",    "-3.25", "2e-5", "1E+400", "0.5",  "01",    "1.",
-                                  "+1",  "-",     "1e",   "1e-0",  "-0.0", "2.50",   "\"1\"", "\"\"", "\"-3,4\"",
-                                  "1.5", "-1e-9", "7E07", "12345678901234567890123"};
+    const char* const tokens[] = {"0",    "-0",
+                                  "1",    "-3.25",
+                                  "2e-5", "1E+400",
+                                  "0.5",  "01",
+                                  "1.",   "+1",
+                                  "-",    "1e",
+                                  "1e-0", "-0.0",
+                                  "2.50", "\"1\"",
+                                  "\"\"", "\"-3,4\"",
+                                  "1.5",  "-1e-9",
+                                  "7E07", "12345678901234567890123"};
     const char interesting[] = {'-', '+', '.', 'e', 'E', '0', '5', ',', ']', '[', ' ', '"', 'x'};
     std::string input;
     for (int i = 0; i < 30'000; ++i) {
         std::string line = random() % 8 == 0 ? " [ " : "[";
         for (int j = 0; j < 3; ++j) {
-            line += (j > 0 ? (random() % 8 == 0 ? " , " : ",") : "") + std::string(tokens[random() % std::size(tokens)]);
+            line +=
+                (j > 0 ? (random() % 8 == 0 ? " , " : ",") : "") + std::string(tokens[random() % std::size(tokens)]);
         }
         line += "]";
         if (random() % 6 == 0) {
@@ -270,7 +279,8 @@ TEST_F(Batch, SeededNumberLinesAnswerAsTheGeneralReaderAlone)
             std::getline(got, g);
             std::getline(sent, line);
             if (g != w) {
-                ADD_FAILURE() << locale << ", line " << number << ": " << line << "\n fast    " << g << "\n general " << w;
+                ADD_FAILURE() << locale << ", line " << number << ": " << line << "\n fast    " << g << "\n general "
+                              << w;
                 break;
             }
         }
@@ -307,8 +317,8 @@ TEST_F(Batch, LineOverTheLimitIsAnsweredWithAnErrorAndSkipped)
 TEST_F(Batch, IndependentLinesAnswerTheSameHoweverTheInputIsSplit)
 {
     const std::string_view cycle[] = {
-        R"(["0","2","3"])", R"(["","1","2"])", R"(["abc","1","2"])", "[1,-3,2]",
-        R"(["0","0","5"])", R"(["1","",""])",  R"(["0","0","0"])",   R"(["1e400","1","1"])",
+        R"(["0","2","3"])", R"(["","1","2"])",  R"(["abc","1","2"])", "[1,-3,2]",
+        R"(["0","0","5"])", R"(["1","",""])",   R"(["0","0","0"])",   R"(["1e400","1","1"])",
         "[0, 2.5, -4]",     R"(["1","2","5"])", R"(["x","1","1"])",
     };
     std::vector<std::string> lines;

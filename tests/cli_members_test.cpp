@@ -165,8 +165,8 @@ TEST(JsonMembersText, IntegerRootsAreWrittenAsToCharsWritesThem)
 {
     testing::ScopedNumericLocale locale{testing::kPointLocale};
     std::mt19937_64 random(20261225);
-    std::vector<double> roots = {1, -1, 10, 100000, 1000000, -12000000, 9007199254740991, 9007199254740992,
-                                 1e15, 999999999999999, 1e16};
+    std::vector<double> roots = {
+        1, -1, 10, 100000, 1000000, -12000000, 9007199254740991, 9007199254740992, 1e15, 999999999999999, 1e16};
     for (int i = 0; i < 2000; ++i) {
         const auto digits = static_cast<int>(random() % 16) + 1;
         auto value = static_cast<double>(random() % static_cast<std::uint64_t>(std::pow(10.0, digits)));
@@ -186,9 +186,9 @@ TEST(JsonMembersText, IntegerRootsAreWrittenAsToCharsWritesThem)
         const testing::CliRun run = testing::RunWith({"--json", "0", "1", cText});
         const std::vector<std::string_view> texts = NumberTexts(run.out, "\"roots\"");
         // Below 10^15 the result shows the integer's own digits.
-        const bool resultShown = std::fabs(root) >= 1e15 ||
-                                 run.out.find("\"X= " + std::to_string(static_cast<std::int64_t>(root)) + "\"") !=
-                                     std::string::npos;
+        const bool resultShown =
+            std::fabs(root) >= 1e15 ||
+            run.out.find("\"X= " + std::to_string(static_cast<std::int64_t>(root)) + "\"") != std::string::npos;
         if (texts.size() != 1 || texts[0] != expected || !resultShown) {
             ADD_FAILURE() << HexFloat(root) << ": " << run.out << " want " << expected;
             ++failures;

@@ -145,8 +145,8 @@ TEST(FormatAgainstTheTwoRoundings, SeededValues)
             value = std::bit_cast<double>(random() % (std::uint64_t{1} << 53));
             break;
         default:  // a quotient of small integers, as roots are
-            value = static_cast<double>(static_cast<int>(random() % 2001) - 1000) /
-                    static_cast<double>(random() % 999 + 1);
+            value =
+                static_cast<double>(static_cast<int>(random() % 2001) - 1000) / static_cast<double>(random() % 999 + 1);
         }
         if (random() % 2 == 0) {
             value = -value;

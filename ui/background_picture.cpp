@@ -20,7 +20,8 @@ void BackgroundPicture::showEvent(QShowEvent*)
         return;
     }
     try {
-        decoding_ = std::async(std::launch::async, [this, shown = size()] { return DecodeJpeg(JpegBytes(jpeg_), shown); });
+        decoding_ =
+            std::async(std::launch::async, [this, shown = size()] { return DecodeJpeg(JpegBytes(jpeg_), shown); });
     } catch (const std::system_error&) {
         // No thread to spare: the first paint decodes it.
     }
