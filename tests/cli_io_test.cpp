@@ -483,13 +483,14 @@ TEST(CliMemory, RunningOutOfMemoryLosesNoEarlierAnswer)
 
 // quadroots-cli with `args`, started through the shell under `ulimit -v
 // limitKib` (none when 0): its wait status, standard output and error.
+// Unused under the sanitizer, which does not run under such a limit.
 struct LimitedRun {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-LimitedRun RunUnderLimit(long limitKib, const std::vector<std::string>& args)
+[[maybe_unused]] LimitedRun RunUnderLimit(long limitKib, const std::vector<std::string>& args)
 {
     const testing::MemoryFile out;
     const testing::MemoryFile err;
