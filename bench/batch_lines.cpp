@@ -1,46 +1,127 @@
-// Writes N realistic batch lines (seeded, so every run gets the same file):
-// small integer and decimal coefficients, a few zeros, blank-padded or
-// empty texts now and then, as a script solving many equations would send.
-//   batch_lines N [SEED]
+// Writes N batch lines (seeded, so every run gets the same file), as scripts
+// solving many equations send them.
+//   batch_lines N [strings|mixed] [SEED]
+// strings: small integer and decimal coefficients, a few zeros, blank-padded
+// or empty texts now and then, every coefficient a JSON string.
+// mixed: lines of school equations (40 %: a (x - r1)(x - r2) with integer
+// or half roots), small integers (25 %), decimals (20 %), 17-digit doubles
+// (12 %) and edge cases (3 %: zeros, -0, prompts, 1e300, 1e-300, a text that
+// is no number, one beyond the double range); on every other line the
+// coefficients that are valid JSON numbers are written as numbers.
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
+
+#include "cli/plain_json.h"
 
 namespace {
 
-std::string Coefficient(std::mt19937_64& random)
+using Random = std::mt19937_64;
+
+int Uniform(Random& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+std::string Decimal(Random& random, int whole)
 {
-    const auto pick = std::uniform_int_distribution<int>(0, 99)(random);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d.%03d", whole < 0 ? "-" : "", std::abs(whole), Uniform(random, 0, 999));
+    return text;
+}
+
+std::string StringsCoefficient(Random& random)
+{
+    const int pick = Uniform(random, 0, 99);
     if (pick < 8) {
         return "0";
     }
     if (pick < 9) {
         return "";
     }
-    const auto whole = std::uniform_int_distribution<int>(-100, 100)(random);
+    const int whole = Uniform(random, -100, 100);
     if (pick < 60) {
         return std::to_string(whole);
     }
-    const auto fraction = std::uniform_int_distribution<int>(0, 999)(random);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%d.%03d", whole < 0 ? "-" : "", std::abs(whole), fraction);
-    return text;
+    return Decimal(random, whole);
+}
+
+struct Triple {
+    std::string a, b, c;
+};
+
+Triple MixedTriple(Random& random)
+{
+    const int pick = Uniform(random, 0, 99);
+    if (pick < 40) {
+        // a (x - r1)(x - r2) with roots in halves: 2, -3, 0.5.
+        const int k = Uniform(random, 1, 4) * (Uniform(random, 0, 1) == 0 ? 1 : -1);
+        const int r1 = Uniform(random, -20, 20);
+        const int r2 = Uniform(random, -20, 20);
+        const int half = Uniform(random, 0, 3) == 0 ? 2 : 1;
+        const int a = k * half * half;
+        return {std::to_string(a), std::to_string(-k * half * (r1 + r2)), std::to_string(k * r1 * r2)};
+    }
+    if (pick < 65) {
+        const auto small = [&] { return std::to_string(Uniform(random, 0, 9) == 0 ? 0 : Uniform(random, -100, 100)); };
+        return {small(), small(), small()};
+    }
+    if (pick < 85) {
+        const auto decimal = [&] { return Decimal(random, Uniform(random, -100, 100)); };
+        return {decimal(), decimal(), decimal()};
+    }
+    if (pick < 97) {
+        const auto digits17 = [&] {
+            char text[40];
+            const double value = std::uniform_real_distribution<double>(-1000, 1000)(random);
+            std::snprintf(text, sizeof text, "%.17g", value);
+            return std::string(text);
+        };
+        return {digits17(), digits17(), digits17()};
+    }
+    static const char* const kEdges[] = {"0", "-0", "", " 1 ", "1e300", "1e-300", "x", "1e400", "2.5", "-7"};
+    const auto edge = [&] { return std::string(kEdges[Uniform(random, 0, std::size(kEdges) - 1)]); };
+    return {edge(), edge(), edge()};
+}
+
+void Append(std::string& line, const std::string& text, bool asNumber)
+{
+    if (asNumber && quadroots::cli::IsJsonNumber(text)) {
+        line += text;
+    } else {
+        line += '"' + text + '"';
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fputs("usage: batch_lines N [SEED]\n", stderr);
+    const std::string_view kind = argc > 2 ? argv[2] : "strings";
+    if (argc < 2 || (kind != "strings" && kind != "mixed")) {
+        std::fputs("usage: batch_lines N [strings|mixed] [SEED]\n", stderr);
         return 2;
     }
     const long long count = std::atoll(argv[1]);
-    std::mt19937_64 random(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1);
+    Random random(argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1);
     std::string line;
     for (long long i = 0; i < count; ++i) {
-        line = "[\"" + Coefficient(random) + "\",\"" + Coefficient(random) + "\",\"" + Coefficient(random) + "\"]\n";
+        Triple triple;
+        if (kind == "mixed") {
+            triple = MixedTriple(random);
+        } else {
+            // Drawn c, b, a: the order that file has always had.
+            triple.c = StringsCoefficient(random);
+            triple.b = StringsCoefficient(random);
+            triple.a = StringsCoefficient(random);
+        }
+        const bool numbers = kind == "mixed" && i % 2 == 1;
+        line = "[";
+        Append(line, triple.a, numbers);
+        line += ',';
+        Append(line, triple.b, numbers);
+        line += ',';
+        Append(line, triple.c, numbers);
+        line += "]\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -26,6 +26,16 @@ void BM_DecodeBackground(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeBackground)->Unit(benchmark::kMillisecond);
 
+// The part the window shows, as it decodes it.
+void BM_DecodeShownPart(benchmark::State& state)
+{
+    const QByteArray jpeg = quadroots::ui::BackgroundPicture::EmbeddedJpeg();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quadroots::ui::DecodeJpeg(quadroots::ui::JpegBytes(jpeg), {393, 325}));
+    }
+}
+BENCHMARK(BM_DecodeShownPart)->Unit(benchmark::kMillisecond);
+
 void BM_ReadHeader(benchmark::State& state)
 {
     const QByteArray jpeg = quadroots::ui::BackgroundPicture::EmbeddedJpeg();

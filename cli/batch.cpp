@@ -14,6 +14,7 @@
 #include "cli/plain_json.h"
 #include "cli/stored_result_view.h"
 #include "cli/triple_reader.h"
+#include "solver/equation_texts.h"
 
 namespace quadroots::cli {
 namespace {
@@ -44,7 +45,7 @@ bool AnswerTriple(const Triple& triple, StoredResultView& view, OutcomeWriter& w
 
 }  // namespace
 
-int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
+int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
 {
     const BatchSignals signals;
     OutputFile out(outFd);
@@ -56,6 +57,7 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
     LineReader reader(inFd, [&] { return out.Flush() && signals.WaitForInput(inFd); });
     StoredResultView view;
     OutcomeWriter writer;
+    std::string numbers;  // the plain reader's numbers written with the separator
     int status = kExitOk;
     const auto worsen = [&status](int to) { status = std::max(status, to); };
     while (BatchSignals::Arrived() == 0) {
@@ -70,9 +72,13 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
             break;
         }
         const std::size_t answered = out.Buffer().size();
+        if (texts == LineTexts::kInitial) {
+            view.SetResult(solver::texts::kInitialResult);
+            view.SetRemark("");
+        }
         try {
             if (got == LineReader::Status::kLine) {
-                const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line) : std::nullopt;
+                const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line, numbers) : std::nullopt;
                 if (plain) {
                     writer.SolveAndAppend(out.Buffer(), (*plain)[0], (*plain)[1], (*plain)[2], view);
                 } else if (!AnswerTriple(ReadTriple(line), view, writer, out.Buffer())) {
@@ -81,7 +87,9 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
             } else {
                 const Triple triple = ReadLongTriple(reader, kMaxLineLength);
                 const std::size_t length = reader.FinishLongLine();
-                if (reader.Failed()) {
+                // A signal while the line was still arriving: it never
+                // ended, and the batch ends on the line before it.
+                if (reader.Failed() || reader.Stopped()) {
                     break;
                 }
                 if (length > kMaxLineLength) {
@@ -97,6 +105,9 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path)
             out.Buffer().resize(answered);
             if (got == LineReader::Status::kLongLine) {
                 (void)reader.FinishLongLine();
+                if (reader.Failed() || reader.Stopped()) {
+                    break;
+                }
             }
             AppendErrorLine(out.Buffer(), kNoMemory);
             worsen(kExitOutOfMemory);

@@ -16,22 +16,31 @@ enum class BatchPath {
     kGeneral,  // nlohmann-json for every line
 };
 
+// Where each batch line's two texts start from.
+enum class LineTexts {
+    kCarriedOver,  // the texts the line before left, as the window's labels
+    kInitial,      // the window's initial texts for every line: an answer then
+                   // depends on its own line alone, however the input is split
+};
+
 // --batch: JSON Lines from `inFd` (arrays of three strings or numbers, see
 // triple_reader.h), one JSON object for each line to `outFd`
 // (OutcomeWriter). The two texts carry over from line to line as the
-// window's labels do. Answers are written out whenever no more input is
-// waiting, so an interactive caller gets each answer before it sends the
-// next line, and before a line longer than the reader's buffer, whose
-// arithmetic may need much memory. Returns the worst of: kExitOk; kExitUsage
-// when a line was malformed (its answer is {"error": ...});
-// kExitOutOfMemory when a line could not be answered for lack of memory
-// (its answer is {"error": ...}). On a read or write error it stops at
-// once, says so in one line on `errFd` and returns kExitIoError. When GMP
-// runs out of memory, the process ends (GmpMemoryGuard). SIGTERM, SIGINT or
-// SIGHUP stops the reading between two lines; what is answered is written
-// out, and the process then ends by that signal (BatchSignals). Both paths
-// write the same bytes for every input. Expects ResetFloatEnvironment and
-// ReadNumberSettings to have run.
-int RunBatch(int inFd, int outFd, int errFd, BatchPath path = BatchPath::kFast);
+// window's labels do, or start afresh on each line (LineTexts::kInitial).
+// Answers are written out whenever no more input is waiting, so an
+// interactive caller gets each answer before it sends the next line, and
+// before a line longer than the reader's buffer, whose arithmetic may need
+// much memory. Returns the worst of: kExitOk; kExitUsage when a line was
+// malformed (its answer is {"error": ...}); kExitOutOfMemory when a line
+// could not be answered for lack of memory (its answer is {"error": ...}).
+// On a read or write error it stops at once, says so in one line on `errFd`
+// and returns kExitIoError. When GMP runs out of memory, the process ends
+// (GmpMemoryGuard). SIGTERM, SIGINT or SIGHUP stops the reading after the
+// last complete line (one still arriving, however long, is not answered);
+// what is answered is written out, and the process then ends by that signal
+// (BatchSignals). Both paths write the same bytes for every input. Expects
+// ResetFloatEnvironment and ReadNumberSettings to have run.
+int RunBatch(int inFd, int outFd, int errFd, BatchPath path = BatchPath::kFast,
+             LineTexts texts = LineTexts::kCarriedOver);
 
 }  // namespace quadroots::cli

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "cli/batch.h"
+#include "cli/gmp_memory_guard.h"
 #include "cli/io_failure.h"
 #include "cli/line_reader.h"
 #include "cli/outcome_json.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: quadroots-cli [--json] [--steps] [--] A B C\n"
-    "  or:  quadroots-cli --batch\n"
+    "  or:  quadroots-cli --batch [--independent]\n"
     "  or:  quadroots-cli -h | --help | --version\n";
 
 // The usage lines and the help, made only when asked for. This is the
@@ -52,6 +53,11 @@ std::string HelpText()
            "                 reading, writes every completed answer as whole lines and\n"
            "                 ends by\n"
            "                 that same signal\n"
+           "  --batch --independent\n"
+           "                 the same, but every line starts from the window's initial\n"
+           "                 texts, so each answer depends on its own line alone and\n"
+           "                 the output is the same however the input is split into\n"
+           "                 parts answered by separate processes\n"
            "  --             end of options (for a coefficient beginning with --)\n"
            "  -h, --help     show this help\n"
            "  --version      show the version\n"
@@ -112,8 +118,12 @@ std::string HelpText()
            "  0  the equation was solved, or every batch line answered\n"
            "  1  a coefficient is not a number or a value is beyond the double range\n"
            "  2  wrong usage, or a malformed batch line\n"
-           "  3  the input could not be read or the output not written\n"
-           "  4  memory ran out in a batch\n";
+           "  3  the input could not be read or the output not written: one line on\n"
+           "     standard error says why, and nothing more is read\n"
+           "  4  memory ran out: one line on standard error says so and nothing is\n"
+           "     written for that equation; in a batch the line gets {\"error\": ...},\n"
+           "     or, where the arithmetic itself ran out, every earlier answer is\n"
+           "     written and nothing more is read\n";
 }
 
 // Writes out what `out` holds and returns `status`, or kExitIoError when
@@ -177,8 +187,13 @@ int RunCli(std::span<const std::string_view> args, StandardFiles files)
             return Print("quadroots-cli " QUADROOTS_VERSION "\n", files);
         }
         if (option == "--batch") {
-            return args.size() == 1 ? RunBatch(files.in, files.out, files.err)
-                                    : UsageError("--batch takes no arguments", files.err);
+            if (args.size() == 1) {
+                return RunBatch(files.in, files.out, files.err);
+            }
+            if (args.size() == 2 && args[1] == "--independent") {
+                return RunBatch(files.in, files.out, files.err, BatchPath::kFast, LineTexts::kInitial);
+            }
+            return UsageError("--batch takes no arguments but --independent", files.err);
         }
         // --json and --steps, in either order.
         for (; first < args.size(); ++first) {
@@ -202,6 +217,9 @@ int RunCli(std::span<const std::string_view> args, StandardFiles files)
     const std::string_view a = args[first];
     const std::string_view b = args[first + 1];
     const std::string_view c = args[first + 2];
+    // Each answer is built whole before any of it is written, so running out
+    // of memory leaves standard output empty.
+    const GmpMemoryGuard memory(files.err);
     if (steps) {
         return RunSteps(a, b, c, json, files);
     }

@@ -15,10 +15,14 @@ namespace quadroots::cli {
 //   --steps A B C    the worked solution, a step a line; --json --steps (in
 //                    either order) the object with the steps added (RunSteps)
 //   --batch          RunBatch
+//   --batch --independent
+//                    RunBatch with LineTexts::kInitial
 //   -h, --help, --version
 // "--" ends the options, so a coefficient text may itself begin with "--".
 // Every write to `out` is checked: when one fails, or the input cannot be
 // read, one line on `err` says what failed and the status is kExitIoError.
+// When memory runs out for one equation (GmpMemoryGuard), the process ends
+// with kExitOutOfMemory after one line on `err`, nothing written to `out`.
 // Expects ResetFloatEnvironment and ReadNumberSettings to have run.
 int RunCli(std::span<const std::string_view> args, StandardFiles files);
 

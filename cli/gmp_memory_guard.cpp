@@ -3,6 +3,7 @@
 #include <gmp.h>
 
 #include <cstdlib>
+#include <new>
 
 #include "cli/exit_status_and_files.h"
 #include "cli/io_failure.h"
@@ -10,8 +11,13 @@
 namespace quadroots::cli {
 namespace {
 
+constexpr std::string_view kOutOfMemoryInBatch =
+    "quadroots-cli: out of memory while solving a line; the answers before it are written\n";
+
 OutputFile* gOut = nullptr;
 int gErrFd = 2;
+std::string_view gMessage = kOutOfMemoryInBatch;
+std::new_handler gDefaultNewHandler = nullptr;
 
 void* (*gDefaultAllocate)(std::size_t) = nullptr;
 void* (*gDefaultReallocate)(void*, std::size_t, std::size_t) = nullptr;
@@ -22,7 +28,7 @@ void (*gDefaultFree)(void*, std::size_t) = nullptr;
     if (gOut != nullptr) {
         (void)gOut->Flush();
     }
-    WriteLastResort(gErrFd, "quadroots-cli: out of memory while solving a line; the answers before it are written\n");
+    WriteLastResort(gErrFd, gMessage);
     std::_Exit(kExitOutOfMemory);
 }
 
@@ -46,19 +52,36 @@ extern "C" void* Reallocate(void* block, std::size_t /*oldSize*/, std::size_t ne
 
 extern "C" void Free(void* block, std::size_t /*size*/) { std::free(block); }
 
-}  // namespace
-
-GmpMemoryGuard::GmpMemoryGuard(OutputFile& out, int errFd) noexcept
+void Install(OutputFile* answered, int errFd, std::string_view message) noexcept
 {
-    gOut = &out;
+    gOut = answered;
     gErrFd = errFd;
+    gMessage = message;
     mp_get_memory_functions(&gDefaultAllocate, &gDefaultReallocate, &gDefaultFree);
     mp_set_memory_functions(Allocate, Reallocate, Free);
+}
+
+}  // namespace
+
+GmpMemoryGuard::GmpMemoryGuard(OutputFile& answered, int errFd) noexcept
+{
+    Install(&answered, errFd, kOutOfMemoryInBatch);
+}
+
+GmpMemoryGuard::GmpMemoryGuard(int errFd) noexcept
+{
+    Install(nullptr, errFd, kOutOfMemoryOnOneEquation);
+    // Without memory the runtime may not even be able to throw std::bad_alloc:
+    // ending at once is the one sure way, and nothing is worth unwinding.
+    gDefaultNewHandler = std::set_new_handler(OutOfMemory);
 }
 
 GmpMemoryGuard::~GmpMemoryGuard()
 {
     mp_set_memory_functions(gDefaultAllocate, gDefaultReallocate, gDefaultFree);
+    if (gOut == nullptr) {
+        std::set_new_handler(gDefaultNewHandler);
+    }
     gOut = nullptr;
 }
 

@@ -40,6 +40,9 @@ public:
     std::size_t FinishLongLine();
 
     [[nodiscard]] bool Failed() const noexcept { return error_ != 0; }
+    // Whether the idle callback asked to stop: a long line cut off by it
+    // never ended, so it must not be answered. Never fails.
+    [[nodiscard]] bool Stopped() const noexcept { return stopped_; }
     // The errno of the failed read, 0 while none has failed.
     [[nodiscard]] int Error() const noexcept { return error_; }
 

@@ -1,11 +1,14 @@
 #include "cli/outcome_json.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "cli/plain_json.h"
+#include "solver/number_settings.h"
 #include "solver/solve_equation.h"
 
 namespace quadroots::cli {
@@ -87,9 +90,42 @@ private:
     std::string_view AddNumber(double value) noexcept
     {
         char* const start = text_.data() + size_;
-        char* const end = std::to_chars(start, text_.data() + text_.size(), value).ptr;
+        char* const end = IsSmallInteger(value) ? AddInteger(static_cast<std::int64_t>(value), start)
+                                                : std::to_chars(start, text_.data() + text_.size(), value).ptr;
         size_ += static_cast<std::size_t>(end - start);
         return {start, static_cast<std::size_t>(end - start)};
+    }
+    // A nonzero integer below 2^53 in magnitude: its shortest text has its
+    // own digits, without the trailing zeros, since no other number with
+    // fewer digits lies within half a unit of it.
+    static bool IsSmallInteger(double value) noexcept
+    {
+        return value != 0 && std::fabs(value) < 0x1p53 && value == std::trunc(value);
+    }
+    // The shortest text of an integer as std::to_chars writes it: fixed
+    // ("-120") unless the scientific form ("1e+06", "1.2e+07"), always with a
+    // two-digit exponent here, is shorter.
+    static char* AddInteger(std::int64_t value, char* out) noexcept
+    {
+        char digits[24];
+        char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        const char* const first = digits + (value < 0 ? 1 : 0);
+        const auto length = static_cast<std::size_t>(end - first);
+        std::size_t significant = length;
+        while (first[significant - 1] == '0') {
+            --significant;
+        }
+        if (length <= significant + (significant > 1 ? 1 : 0) + 4) {
+            return std::copy(digits, end, out);
+        }
+        char* at = std::copy(static_cast<const char*>(digits), first + 1, out);  // the sign, the first digit
+        if (significant > 1) {
+            *at++ = '.';
+            at = std::copy(first + 1, first + significant, at);
+        }
+        const std::size_t exponent = length - 1;  // 1 to 15
+        const char tail[] = {'e', '+', static_cast<char>('0' + exponent / 10), static_cast<char>('0' + exponent % 10)};
+        return std::copy(std::begin(tail), std::end(tail), at);
     }
     // The text of the number written as `text`, negated.
     void AddNegated(std::string_view text) noexcept
@@ -128,31 +164,6 @@ void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::st
     }
 }
 
-bool OutcomeWriter::IsPlain(const std::string& text)
-{
-    // Only the fixed texts begin beyond ASCII (in Cyrillic); the others, the
-    // roots above all, are checked at once.
-    if (text.empty() || static_cast<unsigned char>(text.front()) < 0x80) {
-        return ClassifyJsonText(text) != PlainText::kNeedsEscaping;
-    }
-    for (const std::string& known : unicodePlain_) {
-        if (known == text) {
-            return true;
-        }
-    }
-    switch (ClassifyJsonText(text)) {
-    case PlainText::kNeedsEscaping:
-        return false;
-    case PlainText::kAscii:
-        return true;
-    case PlainText::kUnicode:
-        break;
-    }
-    unicodePlain_[nextSlot_] = text;
-    nextSlot_ = (nextSlot_ + 1) % unicodePlain_.size();
-    return true;
-}
-
 void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
                            const std::optional<solver::Solution>& solution, const solver::Exception* failure)
 {
@@ -161,7 +172,10 @@ void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
     constexpr std::string_view kEnd = "}\n";
     const std::string& result = view.Result();
     const std::string& remark = view.Remark();
-    if (failure == nullptr && IsPlain(result) && IsPlain(remark)) {
+    // The solver writes its fixed texts, plain JSON all of them, and numbers
+    // in digits, "-", "E" and the separator: with a plain separator both
+    // texts stand between quotes as they are, without a look at them.
+    if (failure == nullptr && IsPlainJsonText(solver::DecimalSeparator())) {
         // The common answer, in one step.
         const SolutionMembers members = solution ? SolutionMembers(*solution) : SolutionMembers();
         const std::string_view pieces[] = {kResult, result, kRemark, remark, "\"", members.Text(), kEnd};

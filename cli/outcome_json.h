@@ -24,10 +24,9 @@ namespace quadroots::cli {
 // roots, complex and equation are absent on a failure and when a text was
 // empty (the result is a prompt).
 //
-// Batch answers repeat the same few Cyrillic texts ("no roots", the remarks,
-// the prompts), which cost most to check, so the writer remembers the last
-// few of them it found plain; ASCII texts (the roots) are checked eight
-// bytes at a time.
+// The view's texts must be the solver's own (SolveEquation's, or the
+// window's initial ones): they are written as they stand, unchecked, unless
+// the decimal separator would need escaping.
 class OutcomeWriter {
 public:
     // What SolveEquation returned (nothing for a prompt or a failure) and
@@ -46,13 +45,6 @@ public:
     // `failure` (may be null), then '\n'. Never fails (std::bad_alloc aside).
     void Append(std::string& out, const StoredResultView& view, const std::optional<solver::Solution>& solution,
                 const solver::Exception* failure);
-
-private:
-    // Whether `text` is plain, from memory when it can.
-    bool IsPlain(const std::string& text);
-
-    std::array<std::string, 16> unicodePlain_;
-    std::size_t nextSlot_ = 0;
 };
 
 // Appends {"error":problem} and '\n' to `out`. Never fails (std::bad_alloc

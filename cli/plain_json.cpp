@@ -4,6 +4,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "solver/number_settings.h"
 #include "solver/utf8.h"
 
 namespace quadroots::cli {
@@ -111,7 +112,57 @@ std::optional<std::string_view> PlainString(std::string_view& text) noexcept
     return content;
 }
 
+// The run of number characters at the start of `text` (digits, signs, ".",
+// "e", "E"), as the general reader takes a number's literal; `text` moved
+// past it.
+std::string_view NumberToken(std::string_view& text) noexcept
+{
+    std::size_t length = 0;
+    while (length < text.size() && IsNumberByte(static_cast<unsigned char>(text[length]))) {
+        ++length;
+    }
+    const std::string_view token = text.substr(0, length);
+    text.remove_prefix(length);
+    return token;
+}
+
 }  // namespace
+
+bool IsJsonNumber(std::string_view text) noexcept
+{
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t first = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            ++at;
+        }
+        return at - first;
+    };
+    if (at < text.size() && text[at] == '-') {
+        ++at;
+    }
+    const std::size_t first = at;
+    const std::size_t whole = digits();
+    if (whole == 0 || (whole > 1 && text[first] == '0')) {
+        return false;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return at == text.size();
+}
 
 PlainText ClassifyJsonText(std::string_view text) noexcept
 {
@@ -124,8 +175,13 @@ PlainText ClassifyJsonText(std::string_view text) noexcept
     return unicode ? PlainText::kUnicode : PlainText::kAscii;
 }
 
-std::optional<std::array<std::string_view, 3>> ParsePlainTriple(std::string_view line)
+std::optional<std::array<std::string_view, 3>> ParsePlainTriple(std::string_view line, std::string& numbers)
 {
+    // A number's "." becomes the separator in `numbers`, which never grows
+    // past what is reserved here, so the views into it stay valid.
+    const std::string_view separator = solver::DecimalSeparator();
+    numbers.clear();
+    numbers.reserve(line.size() + 3 * separator.size());
     std::array<std::string_view, 3> texts;
     if (!Expect(line, '[')) {
         return std::nullopt;
@@ -133,6 +189,22 @@ std::optional<std::array<std::string_view, 3>> ParsePlainTriple(std::string_view
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0 && !Expect(line, ',')) {
             return std::nullopt;
+        }
+        SkipSpaces(line);
+        if (!line.empty() && (line.front() == '-' || (line.front() >= '0' && line.front() <= '9'))) {
+            const std::string_view literal = NumberToken(line);
+            if (!IsJsonNumber(literal)) {
+                return std::nullopt;
+            }
+            const std::size_t point = literal.find('.');
+            if (point == std::string_view::npos || separator == ".") {
+                texts[i] = literal;
+            } else {
+                const std::size_t start = numbers.size();
+                numbers.append(literal.substr(0, point)).append(separator).append(literal.substr(point + 1));
+                texts[i] = std::string_view(numbers).substr(start);
+            }
+            continue;
         }
         const auto text = PlainString(line);
         if (!text) {

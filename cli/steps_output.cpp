@@ -30,25 +30,27 @@ std::string StepsJson(const solver::WorkedSolution& solution)
 
 int RunSteps(std::string_view a, std::string_view b, std::string_view c, bool json, StandardFiles files)
 {
-    OutputFile out(files.out);
+    // The whole answer is built before any of it is written: running out of
+    // memory half-way must leave nothing behind.
+    std::string text;
     int status = kExitOk;
     if (json) {
         StoredResultView view;
-        std::string object;
         // Solved once: the steps are worked out from the answer's Solution.
         OutcomeWriter::Solved solved;
-        OutcomeWriter().SolveAndAppend(object, a, b, c, view, &solved);
+        OutcomeWriter().SolveAndAppend(text, a, b, c, view, &solved);
         // The answer ends in "}\n": the steps go in as its last member.
-        object.resize(object.size() - 2);
-        out.Append(object);
-        out.Append(R"(,"steps":)");
-        out.Append(StepsJson(solver::WorkOutSolution(a, b, c, solved.solution, solved.failed)));
-        out.Append("}\n");
+        text.resize(text.size() - 2);
+        text += R"(,"steps":)";
+        text += StepsJson(solver::WorkOutSolution(a, b, c, solved.solution, solved.failed));
+        text += "}\n";
     } else {
         const solver::WorkedSolution solution = solver::WorkOutSolution(a, b, c);
-        out.Append(StepsText(solution));
+        text = StepsText(solution);
         status = solution.failed ? kExitFailure : kExitOk;
     }
+    OutputFile out(files.out);
+    out.Append(text);
     return out.Flush() ? status : ReportIoFailure(files.err, kCannotWrite, out.Error());
 }
 

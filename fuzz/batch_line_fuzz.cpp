@@ -1,11 +1,12 @@
 // libFuzzer target over one batch line.
 //
-// Whatever the bytes, reading the line must not crash or leak. Where the
-// line holds no number (the DOM refuses numbers beyond the double range, the
-// batch reader does not), the batch reader must find what nlohmann-json's
-// own DOM parser finds: not JSON, the wrong shape, or the
-// same three strings; and the plain reader, whenever it takes the line, the
-// same three strings too. A NUL byte makes any line not JSON.
+// Whatever the bytes, reading the line must not crash or leak. The plain
+// reader, whenever it takes the line, must find the three texts the batch
+// reader finds, numbers included. Where the line holds no number (the DOM
+// refuses numbers beyond the double range, the batch reader does not), the
+// batch reader must find what nlohmann-json's own DOM parser finds: not
+// JSON, the wrong shape, or the same three strings. A NUL byte makes any line
+// not JSON.
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (nul && triple.kind != Triple::Kind::kNotJson) {
         std::abort();
     }
+    std::string numbers;
+    if (const auto plain = quadroots::cli::ParsePlainTriple(line, numbers)) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (triple.kind != Triple::Kind::kTexts || (*plain)[i] != triple.texts[i]) {
+                std::abort();
+            }
+        }
+    }
     if (nul || MayHoldNumber(line)) {
         return 0;
     }
@@ -71,13 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected == Triple::Kind::kTexts) {
         for (std::size_t i = 0; i < 3; ++i) {
             if (triple.texts[i] != parsed[i].get_ref<const std::string&>()) {
-                std::abort();
-            }
-        }
-    }
-    if (const auto plain = quadroots::cli::ParsePlainTriple(line)) {
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (expected != Triple::Kind::kTexts || (*plain)[i] != triple.texts[i]) {
                 std::abort();
             }
         }

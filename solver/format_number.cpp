@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "solver/number_settings.h"
 
@@ -78,6 +79,13 @@ void AppendFormattedNumber(std::string& text, double value)
     }
     if (std::isinf(value)) {
         text += value < 0 ? "-INF" : "INF";
+        return;
+    }
+    // The common root, an integer below 10^15: both roundings keep it as it
+    // is, and the plain layout writes its digits.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char digits[24];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr);
         return;
     }
 

@@ -27,11 +27,36 @@ QByteArray WithMissingQuantTable()
     return jpeg;
 }
 
-// The embedded picture as the window would decode it on its own thread.
+// The reference: the whole embedded picture decoded by libjpeg with the
+// window's settings, every row into RGB888, converted by the toolkit. The
+// window keeps its top-left part, as large as the window.
 QImage DecodedHere()
 {
-    return DecodeJpeg(JpegBytes(BackgroundPicture::EmbeddedJpeg())).convertToFormat(QImage::Format_RGB32);
+    const QByteArray jpeg = BackgroundPicture::EmbeddedJpeg();
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    info.dct_method = JDCT_FLOAT;
+    info.do_fancy_upsampling = TRUE;
+    info.do_block_smoothing = TRUE;
+    info.quantize_colors = FALSE;
+    info.output_gamma = 1.0;
+    jpeg_start_decompress(&info);
+    QImage rgb(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgb.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return rgb.convertToFormat(QImage::Format_RGB32);
 }
+QImage ShownPart(const QWidget& widget) { return DecodedHere().copy(QRect(QPoint(0, 0), widget.size())); }
 
 // The embedded picture with the frame's height and width forged: a 33 KB
 // file claiming a picture far larger than its data.
@@ -68,12 +93,51 @@ TEST(EmbeddedPicture, DecodesToAWarmPicture)
 {
     const QImage picture = DecodeJpeg(JpegBytes(BackgroundPicture::EmbeddedJpeg()));
     ASSERT_EQ(picture.size(), QSize(850, 531));
-    EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture, DecodedHere());  // every pixel
     const QColor topLeft = picture.pixelColor(2, 2);
     const QColor bottomRight = picture.pixelColor(847, 528);
     EXPECT_GT(topLeft.red(), topLeft.blue() + 100);           // orange
     EXPECT_LT(bottomRight.lightness(), topLeft.lightness());  // darkening to brown
     EXPECT_GT(bottomRight.red(), bottomRight.blue());
+}
+
+// Decoding only a top-left part gives exactly that part of the whole
+// picture: the crop's right edge and the rows left undecoded change no pixel
+// of it, whatever the chroma blocks' boundaries.
+TEST(JpegDecoder, PartDecodedIsThatPartOfTheWholePicture)
+{
+    struct Row {
+        const char* name;
+        QSize shown;
+        QSize expected;
+    };
+    const Row rows[] = {
+        {"the_window", {393, 325}, {393, 325}},
+        {"one_pixel", {1, 1}, {1, 1}},
+        {"odd_sizes_inside_a_chroma_block", {17, 9}, {17, 9}},
+        {"a_block_boundary", {16, 16}, {16, 16}},
+        {"full_width_few_rows", {850, 3}, {850, 3}},
+        {"one_column_full_height", {1, 531}, {1, 531}},
+        {"larger_than_the_picture", {1700, 1062}, {850, 531}},
+        {"empty_gives_one_pixel", {0, 0}, {1, 1}},
+    };
+    const QByteArray jpeg = BackgroundPicture::EmbeddedJpeg();
+    const QImage whole = DecodedHere();
+    ASSERT_EQ(whole.size(), QSize(850, 531));
+    for (const Row& row : rows) {
+        const QImage part = DecodeJpeg(JpegBytes(jpeg), row.shown);
+        ASSERT_EQ(part.size(), row.expected) << row.name;
+        EXPECT_EQ(part.format(), QImage::Format_RGB32) << row.name;
+        EXPECT_EQ(part, whole.copy(QRect(QPoint(0, 0), row.expected))) << row.name;
+    }
+    // A fatal error in rows below the part is still raised.
+    try {
+        (void)DecodeJpeg(JpegBytes(WithMissingQuantTable()), {16, 16});
+        ADD_FAILURE() << "no failure";
+    } catch (const EJPEG& failure) {
+        EXPECT_EQ(failure.Message(), "JPEG error #" + std::to_string(JERR_NO_QUANT_TABLE));
+    }
 }
 
 TEST(JpegDecoder, FatalErrorsBecomeEJPEGWithTheDecoderCode)
@@ -153,7 +217,7 @@ TEST(BackgroundPictureWidget, FirstPaintShowsThePictureDecodedAhead)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QImage shot = form.grab().toImage();
     ASSERT_TRUE(form.Image1->IsDecoded());
-    EXPECT_EQ(form.Image1->Picture(), DecodedHere());  // every pixel
+    EXPECT_EQ(form.Image1->Picture(), ShownPart(*form.Image1));  // every pixel
     EXPECT_EQ(shot.pixelColor(390, 60).rgb(), DecodedHere().pixelColor(390, 60).rgb());
 }
 
@@ -169,7 +233,7 @@ TEST(BackgroundPictureWidget, KeptInTheFormatOfWhatItPaintsInto)
     const qint64 key = form.Image1->Picture().cacheKey();
     form.render(&target);
     EXPECT_EQ(form.Image1->Picture().cacheKey(), key);
-    EXPECT_EQ(form.Image1->Picture().convertToFormat(QImage::Format_RGB32), DecodedHere());
+    EXPECT_EQ(form.Image1->Picture().convertToFormat(QImage::Format_RGB32), ShownPart(*form.Image1));
     EXPECT_EQ(target.pixelColor(390, 60).rgb(), DecodedHere().pixelColor(390, 60).rgb());
 }
 

@@ -230,6 +230,64 @@ TEST_F(Batch, LargeSeededFileAnswersAsBefore)
     ExpectSameAsReference(input);
 }
 
+// Lines of numbers, valid and not, with now and then a byte changed: the
+// plain reader in front answers every line as the general reader alone
+// does, under either decimal separator.
+TEST_F(Batch, SeededNumberLinesAnswerAsTheGeneralReaderAlone)
+{
+    std::mt19937_64 random(20261225);
+    const char* const tokens[] = {"0",    "-0",
+                                  "1",    "-3.25",
+                                  "2e-5", "1E+400",
+                                  "0.5",  "01",
+                                  "1.",   "+1",
+                                  "-",    "1e",
+                                  "1e-0", "-0.0",
+                                  "2.50", "\"1\"",
+                                  "\"\"", "\"-3,4\"",
+                                  "1.5",  "-1e-9",
+                                  "7E07", "12345678901234567890123"};
+    const char interesting[] = {'-', '+', '.', 'e', 'E', '0', '5', ',', ']', '[', ' ', '"', 'x'};
+    std::string input;
+    for (int i = 0; i < 30'000; ++i) {
+        std::string line = random() % 8 == 0 ? " [ " : "[";
+        for (int j = 0; j < 3; ++j) {
+            line +=
+                (j > 0 ? (random() % 8 == 0 ? " , " : ",") : "") + std::string(tokens[random() % std::size(tokens)]);
+        }
+        line += "]";
+        if (random() % 6 == 0) {
+            const std::size_t at = random() % (line.size() + 1);
+            if (random() % 2 == 0) {
+                line.insert(at, 1, interesting[random() % std::size(interesting)]);
+            } else if (at < line.size()) {
+                line.erase(at, 1);
+            }
+        }
+        input += line + '\n';
+    }
+    for (const char* locale : {testing::kPointLocale, testing::kCommaLocale}) {
+        const testing::ScopedNumericLocale scoped{locale};
+        const testing::CliRun fast = BatchOn(input, BatchPath::kFast);
+        const testing::CliRun general = BatchOn(input, BatchPath::kGeneral);
+        EXPECT_EQ(fast.status, general.status) << locale;
+        std::istringstream got(fast.out);
+        std::istringstream want(general.out);
+        std::istringstream sent(input);
+        std::string g, w, line;
+        for (int number = 1; std::getline(want, w); ++number) {
+            std::getline(got, g);
+            std::getline(sent, line);
+            if (g != w) {
+                ADD_FAILURE() << locale << ", line " << number << ": " << line << "\n fast    " << g << "\n general "
+                              << w;
+                break;
+            }
+        }
+        EXPECT_FALSE(std::getline(got, g)) << locale << ": more answers than lines";
+    }
+}
+
 TEST_F(Batch, LineOverTheLimitIsAnsweredWithAnErrorAndSkipped)
 {
     const std::string over = "[\"" + std::string(kMaxLineLength, '1') + "\",\"1\",\"1\"]";
@@ -250,6 +308,54 @@ TEST_F(Batch, LineOverTheLimitIsAnsweredWithAnErrorAndSkipped)
     const testing::CliRun taken = BatchOn(atLimit + "\n", BatchPath::kFast);
     EXPECT_EQ(taken.status, kExitOk);
     EXPECT_NE(taken.out.find("\"failure\":\"EConvertError\""), std::string::npos);
+}
+
+// With --independent, one process and any split of the input into parts
+// answered by separate runs give the same bytes, on a file where the texts
+// carried from line to line change answers: a prompt, a failure and a
+// number line after remarks of every kind.
+TEST_F(Batch, IndependentLinesAnswerTheSameHoweverTheInputIsSplit)
+{
+    const std::string_view cycle[] = {
+        R"(["0","2","3"])", R"(["","1","2"])",  R"(["abc","1","2"])", "[1,-3,2]",
+        R"(["0","0","5"])", R"(["1","",""])",   R"(["0","0","0"])",   R"(["1e400","1","1"])",
+        "[0, 2.5, -4]",     R"(["1","2","5"])", R"(["x","1","1"])",
+    };
+    std::vector<std::string> lines;
+    // Seven orders of the cycle (its length is prime, so each is all of it).
+    for (std::size_t round = 0; round < 7; ++round) {
+        for (std::size_t i = 0; i < std::size(cycle); ++i) {
+            lines.emplace_back(cycle[(i * (round + 1)) % std::size(cycle)]);
+        }
+    }
+    const auto joined = [&](std::size_t from, std::size_t to) {
+        std::string text;
+        for (std::size_t i = from; i < to; ++i) {
+            text += lines[i] + '\n';
+        }
+        return text;
+    };
+    const std::string all = joined(0, lines.size());
+    for (const bool independent : {true, false}) {
+        std::vector<std::string_view> args = {"--batch"};
+        if (independent) {
+            args.emplace_back("--independent");
+        }
+        const testing::CliRun whole = testing::RunWith(args, all);
+        ASSERT_EQ(whole.status, kExitOk);
+        for (const std::size_t part : {1U, 2U, 3U, 5U, 8U}) {
+            std::string split;
+            for (std::size_t from = 0; from < lines.size(); from += part) {
+                split += testing::RunWith(args, joined(from, std::min(from + part, lines.size()))).out;
+            }
+            if (independent) {
+                EXPECT_EQ(split, whole.out) << "parts of " << part << " lines";
+            } else {
+                // The file is one where carrying the texts shows.
+                EXPECT_NE(split, whole.out) << "parts of " << part << " lines";
+            }
+        }
+    }
 }
 
 // Reads from `fd` up to and including the next '\n', waiting at most ten
@@ -369,15 +475,37 @@ TEST(PlainJson, TripleIsTakenOnlyWhenTheParserReadsTheSame)
         {"unterminated_text", R"(["1","2","3)", false},
         {"invalid_utf8", "[\"\xff\",\"1\",\"1\"]", false},
         {"control_character", "[\"\x01\",\"1\",\"1\"]", false},
-        {"number_element", R"(["1","2",3])", false},
+        // Numbers, taken as the general reader takes them.
+        {"number_element", R"(["1","2",3])", true},
+        {"numbers_only", "[1,-3.25,2e-5]", true},
+        {"numbers_with_spaces", " [ -0 , 1E+400 ,0.5 ] ", true},
+        {"integer_beyond_64_bits", "[123456789012345678901234567890,1,1]", true},
+        {"leading_zero_left_to_the_parser", "[01,2,3]", false},
+        {"bare_point_left_to_the_parser", "[1.,2,3]", false},
+        {"plus_sign_left_to_the_parser", "[+1,2,3]", false},
+        {"lone_minus_left_to_the_parser", "[-,2,3]", false},
+        {"numbers_run_together", "[1-2,2,3]", false},
+        {"number_then_letter", "[1x,2,3]", false},
+        {"number_then_quote", R"([1"",2,3])", false},
+        {"four_numbers", "[1,2,3,4]", false},
+        {"nested_number", "[[1],2,3]", false},
     };
-    for (const Row& row : rows) {
-        const auto texts = ParsePlainTriple(row.line);
-        EXPECT_EQ(texts.has_value(), row.taken) << row.name;
-        if (texts) {
-            const Json parsed = Json::parse(row.line);
-            for (std::size_t i = 0; i < 3; ++i) {
-                EXPECT_EQ(parsed[i].get<std::string>(), (*texts)[i]) << row.name;
+    for (const char* locale : {testing::kPointLocale, testing::kCommaLocale}) {
+        testing::ScopedNumericLocale scoped{locale};
+        for (const Row& row : rows) {
+            std::string numbers;
+            const auto texts = ParsePlainTriple(row.line, numbers);
+            EXPECT_EQ(texts.has_value(), row.taken) << row.name;
+            if (texts) {
+                const Triple triple = ReadTriple(row.line);
+                ASSERT_EQ(triple.kind, Triple::Kind::kTexts) << row.name;
+                const Json parsed = Json::parse(row.line, nullptr, false);
+                for (std::size_t i = 0; i < 3; ++i) {
+                    EXPECT_EQ(triple.texts[i], (*texts)[i]) << row.name << " " << locale;
+                    if (!parsed.is_discarded() && parsed[i].is_string()) {
+                        EXPECT_EQ(parsed[i].get<std::string>(), (*texts)[i]) << row.name;
+                    }
+                }
             }
         }
     }

@@ -354,6 +354,66 @@ TEST(CliSignals, TerminationSignalDuringBatchEndsOnALineBoundary)
     ::sigaction(SIGPIPE, &saved, nullptr);
 }
 
+// A signal while a line is still arriving, short or longer than the
+// reader's buffer: the batch ends on the last complete line, and the
+// unfinished one is not answered, whatever its bytes so far would read as.
+TEST(CliSignals, SignalDuringAnUnfinishedLineAnswersOnlyTheCompleteOnes)
+{
+    struct Row {
+        const char* name;
+        std::string fragment;  // sent after one whole line, never ended
+    };
+    const std::string blanks(70'000, ' ');
+    const Row rows[] = {
+        {"short_fragment", "[1,2,"},
+        {"long_fragment", "[1,2," + blanks},
+        {"long_whole_array_then_blanks", "[1,2,3]" + blanks},
+    };
+    constexpr std::string_view kFirst = "[1,-3,2]\n";
+    constexpr std::string_view kFirstAnswer =
+        R"({"result":"X1= 2   X2= 1","remark":"","roots":[2,1],"equation":"quadratic"})"
+        "\n";
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction saved {};
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &saved), 0);
+    for (const Row& row : rows) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            const testing::MemoryFile err;
+            const Child child = SpawnBatch("", err.Fd());
+            ASSERT_GT(child.pid, 0);
+            std::thread feeder([&] {
+                const std::string input = std::string(kFirst) + row.fragment;
+                for (std::size_t done = 0; done < input.size();) {
+                    const ssize_t n = ::write(child.in, input.data() + done, input.size() - done);
+                    if (n <= 0) {
+                        break;
+                    }
+                    done += static_cast<std::size_t>(n);
+                }
+            });
+            // The first answer comes out before the program waits for the
+            // rest of the second line.
+            std::string out;
+            char byte = 0;
+            while (!out.ends_with('\n') && ::read(child.out, &byte, 1) == 1) {
+                out.push_back(byte);
+            }
+            ::kill(child.pid, signal);
+            const int status = WaitAtMostTenSeconds(child.pid);
+            feeder.join();
+            ::close(child.in);
+            out += ReadAll(child.out);
+            ::close(child.out);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+                << row.name << ": signal " << signal << ", status " << status;
+            EXPECT_EQ(out, kFirstAnswer) << row.name << ": signal " << signal;
+            EXPECT_EQ(err.Content(), "") << row.name;
+        }
+    }
+    ::sigaction(SIGPIPE, &saved, nullptr);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #else
@@ -453,6 +513,105 @@ TEST(CliMemory, GmpOutOfMemoryEndsTheRunAfterTheAnswersBefore)
     ExpectTheFirst300Answered(run);
     EXPECT_EQ(run.lines.size(), 300U);
     EXPECT_EQ(run.err, "quadroots-cli: out of memory while solving a line; the answers before it are written\n");
+}
+
+// quadroots-cli with `args`, started through the shell under `ulimit -v
+// limitKib` (none when 0): its wait status, standard output and error.
+// Unused under the sanitizer, which does not run under such a limit.
+struct LimitedRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+[[maybe_unused]] LimitedRun RunUnderLimit(long limitKib, const std::vector<std::string>& args)
+{
+    const testing::MemoryFile out;
+    const testing::MemoryFile err;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out.Fd(), 1);
+    posix_spawn_file_actions_adddup2(&actions, err.Fd(), 2);
+    const std::string script =
+        (limitKib > 0 ? "ulimit -v " + std::to_string(limitKib) + "; " : std::string()) + "exec \"$0\" \"$@\"";
+    std::vector<std::string> words = {"/bin/sh", "-c", script, QUADROOTS_CLI};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return {};
+    }
+    LimitedRun run;
+    run.status = WaitAtMostTenSeconds(child);
+    run.out = out.Content();
+    run.err = err.Content();
+    return run;
+}
+
+// One equation whose exact arithmetic needs several hundred KiB, under a
+// sweep of address-space limits: at each, the program answers in full as
+// without a limit, or ends with status 4, one line on standard error and
+// nothing on standard output; it never aborts. The lowest limits leave no
+// room even to start with arguments this long (the loader fails, or main
+// cannot allocate): a limit counts only where the same mode answers an
+// ordinary equation whose texts are blank-padded to the same length.
+TEST(CliMemory, RunningOutOfMemoryOnOneEquationEndsWithItsOwnStatus)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+#else
+    const std::string a = "1." + std::string(131'058, '7');
+    const std::string b = "3." + std::string(131'058, '1');
+    const std::string c = "-" + a;
+    struct Row {
+        const char* name;
+        std::vector<std::string> options;
+    };
+    const Row rows[] = {
+        {"plain", {}},
+        {"json", {"--json"}},
+        {"steps", {"--steps"}},
+        {"json_steps", {"--json", "--steps"}},
+    };
+    const std::string padding(a.size() - 1, ' ');
+    for (const Row& row : rows) {
+        std::vector<std::string> args = row.options;
+        args.insert(args.end(), {a, b, c});
+        std::vector<std::string> ordinary = row.options;
+        ordinary.insert(ordinary.end(), {padding + "1", padding + "0", padding + "-1"});
+        const LimitedRun unlimited = RunUnderLimit(0, args);
+        ASSERT_TRUE(WIFEXITED(unlimited.status) && WEXITSTATUS(unlimited.status) == kExitOk) << row.name;
+        int ranOut = 0;
+        bool room = false;  // a higher limit leaves at least as much room
+        for (long limit = 7000; limit <= 12000; limit += 100) {
+            if (!room) {
+                const LimitedRun start = RunUnderLimit(limit, ordinary);
+                room = WIFEXITED(start.status) && WEXITSTATUS(start.status) == kExitOk;
+                if (!room) {
+                    continue;
+                }
+            }
+            const LimitedRun run = RunUnderLimit(limit, args);
+            const int status = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : 128 + WTERMSIG(run.status);
+            if (status == kExitOutOfMemory) {
+                ++ranOut;
+                EXPECT_EQ(run.out, "") << row.name << " at " << limit << " KiB";
+                EXPECT_EQ(run.err, "quadroots-cli: out of memory while solving the equation\n")
+                    << row.name << " at " << limit << " KiB";
+            } else {
+                ASSERT_EQ(status, kExitOk) << row.name << " at " << limit << " KiB: " << run.err.substr(0, 200);
+                EXPECT_EQ(run.out, unlimited.out) << row.name << " at " << limit << " KiB";
+            }
+        }
+        EXPECT_GT(ranOut, 0) << row.name << ": no limit of the sweep ran out of memory";
+    }
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,6 +156,44 @@ TEST(JsonMembersText, NumbersUseThePointAndTheirShortestForm)
     const testing::CliRun run = testing::RunWith({"--json", "1", "-0,2", "0"});
     EXPECT_NE(run.out.find(R"("result":"X1= 0       X2= 0,2")"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(R"("roots":[0,0.2],"equation":"quadratic"})"), std::string::npos) << run.out;
+}
+
+// Integer roots of every length and number of trailing zeros, the common
+// answer: roots holds each as std::to_chars writes it, fixed or scientific
+// ("1e+06", "-1.2e+07", "123456789012345"), and the result its digits.
+TEST(JsonMembersText, IntegerRootsAreWrittenAsToCharsWritesThem)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    std::mt19937_64 random(20261225);
+    std::vector<double> roots = {
+        1, -1, 10, 100000, 1000000, -12000000, 9007199254740991, 9007199254740992, 1e15, 999999999999999, 1e16};
+    for (int i = 0; i < 2000; ++i) {
+        const auto digits = static_cast<int>(random() % 16) + 1;
+        auto value = static_cast<double>(random() % static_cast<std::uint64_t>(std::pow(10.0, digits)));
+        value *= std::pow(10.0, static_cast<int>(random() % 4));
+        roots.push_back(random() % 2 == 0 ? value : -value);
+    }
+    int failures = 0;
+    for (const double root : roots) {
+        if (root == 0 || failures == 5) {
+            continue;
+        }
+        char shortest[32];
+        const std::string expected(shortest, std::to_chars(shortest, shortest + sizeof shortest, root).ptr);
+        // 0 x^2 + 1 x + (-root) = 0: the root itself.
+        char c[32];
+        const std::string cText(c, std::to_chars(c, c + sizeof c, -root, std::chars_format::fixed).ptr);
+        const testing::CliRun run = testing::RunWith({"--json", "0", "1", cText});
+        const std::vector<std::string_view> texts = NumberTexts(run.out, "\"roots\"");
+        // Below 10^15 the result shows the integer's own digits.
+        const bool resultShown =
+            std::fabs(root) >= 1e15 ||
+            run.out.find("\"X= " + std::to_string(static_cast<std::int64_t>(root)) + "\"") != std::string::npos;
+        if (texts.size() != 1 || texts[0] != expected || !resultShown) {
+            ADD_FAILURE() << HexFloat(root) << ": " << run.out << " want " << expected;
+            ++failures;
+        }
+    }
 }
 
 }  // namespace

@@ -144,6 +144,8 @@ TEST_F(Cli, UsageErrors)
         {"unknown_option", {"--frobnicate", "1", "2"}},
         {"json_without_coefficients", {"--json"}},
         {"batch_with_arguments", {"--batch", "1"}},
+        {"independent_with_another_argument", {"--batch", "--independent", "1"}},
+        {"independent_before_batch", {"--independent", "--batch"}},
         {"help_with_arguments", {"--help", "1", "2"}},
     };
     for (const auto& row : rows) {
@@ -161,9 +163,10 @@ TEST_F(Cli, HelpAndVersion)
     EXPECT_NE(help.out.find("--batch"), std::string::npos);
     // The exit statuses are documented, the one for a failed read or write too.
     EXPECT_NE(help.out.find("  3  the input could not be read"), std::string::npos);
-    EXPECT_NE(help.out.find("  4  memory ran out in a batch"), std::string::npos);
+    EXPECT_NE(help.out.find("  4  memory ran out: one line on standard error"), std::string::npos);
     // So are the new members and how a signal ends a batch.
-    for (const char* member : {"  roots ", "  complex ", "  equation ", "ends by\n                 that same signal"}) {
+    for (const char* member : {"  roots ", "  complex ", "  equation ", "ends by\n                 that same signal",
+                               "  --batch --independent\n"}) {
         EXPECT_NE(help.out.find(member), std::string::npos) << member;
     }
     const testing::CliRun shortHelp = RunWith({"-h"});

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "support/float_bits.h"
@@ -69,6 +72,96 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"negative_infinity", -std::numeric_limits<double>::infinity(), "-INF"},
                       FormatRow{"nan_has_no_sign", -std::numeric_limits<double>::quiet_NaN(), "NAN"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The two roundings written out plainly, as the reference: 18 significant
+// digits from printf, whose conversion of a double is exact, then the 16th
+// digit alone deciding the 15th; the layout as FormatNumber's rules say.
+std::string ReferenceFormat(double value)
+{
+    if (value == 0) {
+        return "0";
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17e", std::fabs(value));
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
+    int exponent = std::atoi(text + 20) + 1;
+    digits.resize(15 + (digits[15] >= '5' ? 1 : 0));
+    if (digits.size() == 16) {  // add one unit in the 15th place
+        digits.pop_back();
+        int i = 14;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) {
+            digits[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i < 0) {
+            digits = "1";
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    std::string out = value < 0 ? "-" : "";
+    if (exponent > 15 || exponent < -3) {
+        out += digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E" +
+               std::to_string(exponent - 1);
+    } else if (exponent <= 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-exponent), '0') + digits;
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent);
+        out += digits.size() <= whole ? digits + std::string(whole - digits.size(), '0')
+                                      : digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+    return out;
+}
+
+// Seeded doubles of every kind a root can be: short decimals and integers,
+// random bit patterns, values next to powers of ten, subnormals, quotients
+// of small integers. FormatNumber gives the reference's text.
+TEST(FormatAgainstTheTwoRoundings, SeededValues)
+{
+    testing::ScopedNumericLocale locale{testing::kPointLocale};
+    std::mt19937_64 random(20261225);
+    int failures = 0;
+    for (int i = 0; i < 400'000 && failures < 5; ++i) {
+        double value = 0;
+        switch (i % 5) {
+        case 0:  // a short decimal: up to 15 digits at any scale
+            value = static_cast<double>(random() % 1'000'000'000'000'000ULL) *
+                    std::pow(10.0, static_cast<int>(random() % 60) - 40);
+            break;
+        case 1:
+            value = std::bit_cast<double>(random());
+            break;
+        case 2:  // next to a power of ten, a few units in the last place away
+            value = std::nextafter(std::pow(10.0, static_cast<int>(random() % 600) - 300),
+                                   random() % 2 == 0 ? 0.0 : std::numeric_limits<double>::infinity());
+            for (int steps = static_cast<int>(random() % 4); steps > 0; --steps) {
+                value = std::nextafter(value, 0.0);
+            }
+            break;
+        case 3:  // a subnormal or just above
+            value = std::bit_cast<double>(random() % (std::uint64_t{1} << 53));
+            break;
+        default:  // a quotient of small integers, as roots are
+            value =
+                static_cast<double>(static_cast<int>(random() % 2001) - 1000) / static_cast<double>(random() % 999 + 1);
+        }
+        if (random() % 2 == 0) {
+            value = -value;
+        }
+        if (!std::isfinite(value)) {
+            continue;
+        }
+        const std::string formatted = FormatNumber(value);
+        if (formatted != ReferenceFormat(value)) {
+            ADD_FAILURE() << testing::HexFloat(value) << ": formatted " << formatted << ", reference "
+                          << ReferenceFormat(value);
+            ++failures;
+        }
+    }
+}
 
 TEST(FormatWithComma, SeparatorComesFromTheLocale)
 {

@@ -20,7 +20,8 @@ void BackgroundPicture::showEvent(QShowEvent*)
         return;
     }
     try {
-        decoding_ = std::async(std::launch::async, [this] { return DecodeRgb32(jpeg_); });
+        decoding_ =
+            std::async(std::launch::async, [this, shown = size()] { return DecodeJpeg(JpegBytes(jpeg_), shown); });
     } catch (const std::system_error&) {
         // No thread to spare: the first paint decodes it.
     }
@@ -32,19 +33,21 @@ QByteArray BackgroundPicture::EmbeddedJpeg()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QImage BackgroundPicture::DecodeRgb32(const QByteArray& jpeg)
-{
-    QImage picture = DecodeJpeg(JpegBytes(jpeg));
-    picture.convertTo(QImage::Format_RGB32);
-    return picture;
-}
-
 void BackgroundPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (picture_.isNull() && !decodeFailed_) {
+    // Only the part the widget shows is decoded; should the widget grow, the
+    // picture is decoded again for its new size.
+    const QSize shown = size().boundedTo({header_.width, header_.height});
+    const auto coversWidget = [&] { return picture_.width() >= shown.width() && picture_.height() >= shown.height(); };
+    if (!coversWidget() && !decodeFailed_) {
         try {
-            picture_ = decoding_.valid() ? decoding_.get() : DecodeRgb32(jpeg_);
+            if (decoding_.valid()) {
+                picture_ = decoding_.get();
+            }
+            if (!coversWidget()) {
+                picture_ = DecodeJpeg(JpegBytes(jpeg_), size());
+            }
         } catch (...) {
             decodeFailed_ = true;
             const std::exception_ptr failure = std::current_exception();

@@ -13,11 +13,13 @@ namespace quadroots::ui {
 // natural size from the top-left corner and clipped to the widget.
 //
 // Only the header is read when the widget is made (EJPEG if even that
-// fails). The picture is decoded when the widget is first shown, on a helper
-// thread, while the window system maps the window, and the first paint takes
-// it (waiting for it if need be; a paint before any showing decodes it
-// itself); it is kept, in the format of the window's backing store, for
-// every later paint. A decoding failure is not shown
+// fails). The part of the picture the widget can show, its top-left corner
+// as large as the widget, is decoded when the widget is first shown, on a
+// helper thread, while the window system maps the window, and the first
+// paint takes it (waiting for it if need be; a paint before any showing
+// decodes it itself); it is kept, in the format of the window's backing
+// store, for every later paint, and decoded again only should the widget
+// grow. A decoding failure is not shown
 // from inside the paint: it is posted to the failure display, shown right
 // after, and the widget paints without the picture from then on.
 class BackgroundPicture final : public QWidget {
@@ -31,10 +33,6 @@ public:
 
     // The picture embedded in the program.
     [[nodiscard]] static QByteArray EmbeddedJpeg();
-
-    // `jpeg` decoded into the screen's usual format (RGB32), as the window
-    // shows it. Raises EJPEG.
-    [[nodiscard]] static QImage DecodeRgb32(const QByteArray& jpeg);
 
 protected:
     void showEvent(QShowEvent* event) override;

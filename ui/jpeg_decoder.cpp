@@ -1,8 +1,10 @@
 #include "ui/jpeg_decoder.h"
 
+#include <climits>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // jpeglib.h needs FILE and size_t declared before it.
@@ -26,12 +28,21 @@ void ErrorExit(j_common_ptr info)
 void IgnoreMessage(j_common_ptr, int) {}
 void NoOutput(j_common_ptr) {}
 
+// One decoded row of RGB, written into a row of RGB32 (0xffRRGGBB).
+void RgbToRgb32(const unsigned char* rgb, QRgb* out, int width) noexcept
+{
+    for (int x = 0; x < width; ++x, rgb += 3) {
+        out[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+    }
+}
+
 // The one frame that talks to libjpeg. Nothing in it needs a destructor, so
 // the long jump from ErrorExit skips only libjpeg's own C frames. Returns 0,
 // or the message code of the fatal error. `header` (when not null) receives
-// the header; `rgb` (when not null) receives the decoded rows and must
-// already have the picture's size.
-int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader* header, QImage* rgb)
+// the header; `picture` (when not null) receives the decoded top-left part
+// of the picture, as large as `picture` is, and `row` must hold one decoded
+// row of it (3 bytes a pixel).
+int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader* header, QImage* picture, unsigned char* row)
 {
     jpeg_decompress_struct info{};
     ErrorBridge error{};
@@ -52,7 +63,7 @@ int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader* header, Q
         header->height = static_cast<int>(info.image_height);
         header->components = info.num_components;
     }
-    if (rgb != nullptr) {
+    if (picture != nullptr) {
         info.scale_num = 1;
         info.scale_denom = 1;
         info.out_color_space = JCS_RGB;
@@ -62,14 +73,24 @@ int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader* header, Q
         info.quantize_colors = FALSE;
         info.output_gamma = 1.0;
         jpeg_start_decompress(&info);
-        if (static_cast<int>(info.output_width) != rgb->width() ||
-            static_cast<int>(info.output_height) != rgb->height() || info.output_components != 3) {
+        if (info.output_components != 3 || static_cast<int>(info.output_width) < picture->width() ||
+            static_cast<int>(info.output_height) < picture->height()) {
             ERREXIT(&info, JERR_BAD_LENGTH);
         }
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = rgb->scanLine(static_cast<int>(info.output_scanline));
+        // Only the columns shown are decoded: the crop starts at column 0,
+        // an iMCU boundary, so libjpeg keeps the width asked for, and every
+        // pixel of it comes out as in the whole picture.
+        JDIMENSION left = 0;
+        auto width = static_cast<JDIMENSION>(picture->width());
+        jpeg_crop_scanline(&info, &left, &width);
+        while (static_cast<int>(info.output_scanline) < picture->height()) {
+            const int y = static_cast<int>(info.output_scanline);
             jpeg_read_scanlines(&info, &row, 1);
+            RgbToRgb32(row, reinterpret_cast<QRgb*>(picture->scanLine(y)), picture->width());
         }
+        // The rows below are skipped, not decoded; their data is still read
+        // through, so a fatal error anywhere in the picture is raised.
+        (void)jpeg_skip_scanlines(&info, info.output_height - info.output_scanline);
         jpeg_finish_decompress(&info);
     }
     jpeg_destroy_decompress(&info);
@@ -83,13 +104,13 @@ int RunDecompressor(const std::span<const std::byte> jpeg, JpegHeader* header, Q
 JpegHeader ReadJpegHeader(std::span<const std::byte> jpeg)
 {
     JpegHeader header;
-    if (const int code = RunDecompressor(jpeg, &header, nullptr); code != 0) {
+    if (const int code = RunDecompressor(jpeg, &header, nullptr, nullptr); code != 0) {
         RaiseJpegError(code);
     }
     return header;
 }
 
-QImage DecodeJpeg(std::span<const std::byte> jpeg)
+QImage DecodeJpeg(std::span<const std::byte> jpeg, QSize shown)
 {
     const JpegHeader header = ReadJpegHeader(jpeg);
     // The header alone says how much will be allocated: a few bytes of a
@@ -98,16 +119,20 @@ QImage DecodeJpeg(std::span<const std::byte> jpeg)
     if (static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.height) > kLargestJpegPixels) {
         RaiseJpegError(JERR_IMAGE_TOO_BIG);
     }
-    QImage rgb(header.width, header.height, QImage::Format_RGB888);
-    if (rgb.isNull()) {
-        throw EJPEG("JPEG error #" + std::to_string(JERR_OUT_OF_MEMORY));
+    const QSize size = shown.boundedTo({header.width, header.height}).expandedTo({1, 1});
+    QImage picture(size, QImage::Format_RGB32);
+    const auto row = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(size.width()) * 3);
+    if (picture.isNull() || row == nullptr) {
+        RaiseJpegError(JERR_OUT_OF_MEMORY);
     }
     // The decoding run reads the header once more (libjpeg needs it to
     // decode) but does not report it: the size is known, and checked.
-    if (const int code = RunDecompressor(jpeg, nullptr, &rgb); code != 0) {
+    if (const int code = RunDecompressor(jpeg, nullptr, &picture, row.get()); code != 0) {
         RaiseJpegError(code);
     }
-    return rgb;
+    return picture;
 }
+
+QImage DecodeJpeg(std::span<const std::byte> jpeg) { return DecodeJpeg(jpeg, {INT_MAX, INT_MAX}); }
 
 }  // namespace quadroots::ui

@@ -38,14 +38,21 @@ struct JpegHeader {
 // RGB); the background picture has 850 x 531.
 inline constexpr std::uint64_t kLargestJpegPixels = std::uint64_t{4096} * 4096;
 
-// Decodes an in-memory JPEG with libjpeg: scale 1/1, RGB output,
-// floating-point inverse DCT, fancy upsampling and block smoothing on, no
-// colour quantization, output gamma 1.0. Markers such as Exif are skipped,
-// so no orientation is applied. Raises EJPEG on a fatal decoder error, and
-// with libjpeg's code JERR_IMAGE_TOO_BIG, before anything is decoded, for a
+// Decodes the top-left `shown` part of an in-memory JPEG (all of it where
+// the picture is smaller; at least one pixel) with libjpeg: scale 1/1, RGB
+// output, floating-point inverse DCT, fancy upsampling and block smoothing
+// on, no colour quantization, output gamma 1.0; each row goes straight into
+// the RGB32 picture returned, which is exactly that part of the whole
+// picture decoded. The columns beyond are not decoded and the rows below are
+// skipped. Markers such as Exif are skipped, so no orientation is applied.
+// Raises EJPEG on a fatal decoder error anywhere in the data, and with
+// libjpeg's code JERR_IMAGE_TOO_BIG, before anything is decoded, for a
 // picture of more than kLargestJpegPixels pixels; warnings are ignored.
 // libjpeg's error exit never unwinds through its C
 // frames: it jumps back to the decoding call, which then throws.
+[[nodiscard]] QImage DecodeJpeg(std::span<const std::byte> jpeg, QSize shown);
+
+// The whole picture, as above. Raises EJPEG.
 [[nodiscard]] QImage DecodeJpeg(std::span<const std::byte> jpeg);
 
 }  // namespace quadroots::ui
