@@ -182,8 +182,7 @@ QSize TForm3::SolutionSize() const
     // the button's row.
     const int frame = 2 * Memo1->frameWidth();
     const int scrollBar = Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1);
-    QSize content(static_cast<int>(std::ceil(width)) + frame + scrollBar,
-                  static_cast<int>(std::ceil(height)) + frame);
+    QSize content(static_cast<int>(std::ceil(width)) + frame + scrollBar, static_cast<int>(std::ceil(height)) + frame);
     if (Graph1->isVisibleTo(this)) {
         // The text keeps its share of the content's room, the picture takes
         // the rest: beside the text where the content is then wide enough
