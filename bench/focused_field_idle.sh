@@ -12,6 +12,7 @@ program=$1
 peer=$2
 length=${3:-16384}
 seconds=${4:-10}
+tests_dir="$(dirname "$0")/../tests"
 . "$(dirname "$0")/../tests/e2e/xsession.sh"
 
 "$peer" own "$length" >"$work/owner.log" 2>&1 &
