@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/handler_guard.h"
 #include "solver/equation_texts.h"
@@ -111,6 +112,8 @@ TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка
 void TForm3::SetEquation(std::optional<EquationTexts> texts)
 {
     equation_ = std::move(texts);
+    WriteText();
+    written_ = true;
     PlaceBesideOwner();
 }
 
@@ -118,7 +121,9 @@ void TForm3::Button1Click() { SetModalResult(kModalResultCancel); }
 
 void TForm3::showEvent(QShowEvent* event)
 {
-    WriteText();
+    if (!std::exchange(written_, false)) {
+        WriteText();
+    }
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->verticalScrollBar()->setValue(0);
     ModalForm::showEvent(event);
@@ -149,7 +154,6 @@ void TForm3::PlaceBesideOwner()
     if (userPlaced_ || owner == nullptr) {
         return;
     }
-    WriteText();
     const QSize frame = owner->frameGeometry().size() - owner->size();  // the same decoration
     const QRect outer =
         OpeningGeometry(owner->frameGeometry(), SolutionSize() + frame, owner->screen()->availableGeometry());

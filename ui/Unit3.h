@@ -34,18 +34,19 @@ public:
     // Owned by the application; a window of its own transient for `owner`.
     explicit TForm3(QWidget* owner = nullptr);
 
-    // The equation whose solution the text shows from its next writing on;
-    // none before the first calculation. Before a showing it also places the
-    // window (PlaceBesideOwner). Never fails.
+    // The equation whose solution the text shows; none before the first
+    // calculation. Called before a showing: writes the text (so the showing
+    // that follows need not) and places the window (PlaceBesideOwner).
+    // Never fails (std::bad_alloc aside).
     void SetEquation(std::optional<EquationTexts> texts);
     // Until the user has moved or resized the window: its outer frame beside
-    // its owner's, by OpeningGeometry, of the size that shows the current
-    // solution (SolutionSize). Never fails.
+    // its owner's, by OpeningGeometry, of the size that shows the text as
+    // last written (SolutionSize). Never fails.
     void PlaceBesideOwner();
-    // Writes the whole text anew with the current separator: on each
-    // showing, and when the separator changes while the window is up. The
-    // solution is worked out here, never at Calculate. Never fails
-    // (std::bad_alloc aside).
+    // Writes the whole text anew with the current separator: on a showing
+    // not prepared by SetEquation, and when the separator changes while the
+    // window is up. The solution is worked out here, never at Calculate.
+    // Never fails (std::bad_alloc aside).
     void WriteText();
 
     // "Ок": ends the modal showing with cancel.
@@ -75,6 +76,8 @@ private:
     // has changed it since: from then on the user's geometry stands.
     std::optional<QRect> settled_;
     bool userPlaced_ = false;
+    // The text was written for the coming showing (SetEquation).
+    bool written_ = false;
 };
 
 // Where a window of outer size `wanted` opens beside `owner` (both outer
