@@ -26,12 +26,6 @@ constexpr long double kLeastWidth = 0x1p-52L;
 constexpr long double kMarkMargin = 0.2L;  // beyond the x-axis or the vertex at an end
 
 // The solver's texts are not wanted: only its numbers.
-class DiscardedTexts final : public TResultView {
-public:
-    void SetResult(std::string_view /*text*/) override {}
-    void SetRemark(std::string_view /*text*/) override {}
-};
-
 // FormatNumber of a value the picture computed, or nothing beyond the double
 // range, where FormatNumber would say INF.
 std::string TickText(long double value)
@@ -328,7 +322,7 @@ GraphView ChooseGraphView(const std::array<DecimalValue, 3>& exact, double a, do
 std::optional<GraphView> GraphOfEquation(std::string_view aText, std::string_view bText, std::string_view cText)
 {
     try {
-        DiscardedTexts texts;
+        DiscardedView texts;
         const std::optional<Solution> solution = SolveEquation(aText, bText, cText, texts);
         if (!solution) {
             return std::nullopt;

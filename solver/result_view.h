@@ -21,4 +21,12 @@ protected:
     TResultView& operator=(const TResultView&) = default;
 };
 
+// A view that keeps nothing: for a caller that wants SolveEquation's
+// numbers, not its texts.
+class DiscardedView final : public TResultView {
+public:
+    void SetResult(std::string_view /*text*/) override {}
+    void SetRemark(std::string_view /*text*/) override {}
+};
+
 }  // namespace quadroots::solver

@@ -55,7 +55,7 @@ enum class EquationCase {
     if (bZero) {
         return EquationCase::kWithoutB;
     }
-    return cZero ? EquationCase::kWithoutC : EquationCase::kFull;
+    return EquationCase::kWithoutC;  // c = 0 here: the first test took "none zero"
 }
 
 // What SolveEquation found, as numbers: its result text is written from

@@ -229,12 +229,6 @@ struct Coefficient {
 };
 
 // A view that keeps nothing, for a solution worked out without a window.
-class DiscardedView final : public TResultView {
-public:
-    void SetResult(std::string_view /*text*/) override {}
-    void SetRemark(std::string_view /*text*/) override {}
-};
-
 class SolutionWriter {
 public:
     SolutionWriter(std::string_view aText, std::string_view bText, std::string_view cText,

@@ -165,8 +165,8 @@ TEST_F(Cli, HelpAndVersion)
     EXPECT_NE(help.out.find("  3  the input could not be read"), std::string::npos);
     EXPECT_NE(help.out.find("  4  memory ran out: one line on standard error"), std::string::npos);
     // So are the new members and how a signal ends a batch.
-    for (const char* member : {"  roots ", "  complex ", "  equation ", "ends by\n                 that same signal",
-                               "  --batch --independent\n"}) {
+    for (const char* member :
+         {"  roots ", "  complex ", "  equation ", "ends by that same signal", "  --batch --independent\n"}) {
         EXPECT_NE(help.out.find(member), std::string::npos) << member;
     }
     const testing::CliRun shortHelp = RunWith({"-h"});

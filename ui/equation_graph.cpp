@@ -1,6 +1,5 @@
 #include "ui/equation_graph.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>

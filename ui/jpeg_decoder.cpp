@@ -122,7 +122,7 @@ QImage DecodeJpeg(std::span<const std::byte> jpeg, QSize shown)
     const QSize size = shown.boundedTo({header.width, header.height}).expandedTo({1, 1});
     QImage picture(size, QImage::Format_RGB32);
     const auto row = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(size.width()) * 3);
-    if (picture.isNull() || row == nullptr) {
+    if (picture.isNull()) {
         RaiseJpegError(JERR_OUT_OF_MEMORY);
     }
     // The decoding run reads the header once more (libjpeg needs it to
