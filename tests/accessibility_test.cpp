@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "support/numeric_locale.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {

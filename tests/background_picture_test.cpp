@@ -8,9 +8,9 @@
 
 #include "app/application.h"
 #include "support/message_box_watcher.h"
-#include "ui/Unit1.h"
 #include "ui/background_picture.h"
 #include "ui/jpeg_decoder.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {

@@ -17,7 +17,7 @@
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
 #include "support/modal_watchdog.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 namespace quadroots::app {
 namespace {

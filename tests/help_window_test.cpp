@@ -24,9 +24,9 @@
 #include "support/modal_watchdog.h"
 #include "support/numeric_locale.h"
 #include "support/program_windows.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {

@@ -12,8 +12,8 @@
 #include "support/message_box_watcher.h"
 #include "support/numeric_locale.h"
 #include "support/screen_pixels.h"
-#include "ui/Unit1.h"
 #include "ui/fonts.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {

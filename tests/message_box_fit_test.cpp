@@ -17,8 +17,8 @@
 #include "app/word_breaks.h"
 #include "solver/failures.h"
 #include "support/numeric_locale.h"
-#include "ui/Unit1.h"
 #include "ui/fonts.h"
+#include "ui/main_window.h"
 
 namespace quadroots::app {
 namespace {

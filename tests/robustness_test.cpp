@@ -17,7 +17,7 @@
 #include "support/message_box_watcher.h"
 #include "support/numeric_locale.h"
 #include "support/resident_memory.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {

@@ -5,10 +5,10 @@
 #include "app/termination_signals.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
 #include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv)
 {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 
 namespace quadroots::testing {
 

@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/help_window.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/Unit2.h"
+#include "ui/about_window.h"
 
 #include "app/handler_guard.h"
 #include "ui/fonts.h"

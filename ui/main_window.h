@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "app/modal_form.h"
-#include "ui/Unit3.h"
 #include "ui/background_picture.h"
 #include "ui/coefficient_edit.h"
 #include "ui/enter_pressed_button.h"
+#include "ui/help_window.h"
 #include "ui/text_label.h"
 
 namespace quadroots::ui {
