@@ -1,7 +1,9 @@
 #include "ui/about_window.h"
 
 #include "app/handler_guard.h"
+#include "ui/enter_pressed_button.h"
 #include "ui/fonts.h"
+#include "ui/text_label.h"
 
 namespace quadroots::ui {
 namespace {
@@ -11,18 +13,21 @@ const QString kYear = QStringLiteral("2026 г.");
 
 }  // namespace
 
-TForm2::TForm2(QWidget* owner) : ModalForm(owner, QStringLiteral("Об авторе."), WindowFont(), {215, 178, 293, 141})
+AboutWindow::AboutWindow(QWidget* owner)
+    : ModalForm(owner, QStringLiteral("Об авторе."), WindowFont(), {215, 178, 293, 141})
 {
     const LabelStyle text{.wordWrap = true, .sizedToText = false, .color = palette().color(QPalette::WindowText)};
-    Label1 = new TextLabel(this, {24, 24, 249, 33}, kCredit, WindowFont(), text);
-    Label2 = new TextLabel(this, {240, 80, 32, 13}, kYear, WindowFont(),
-                           {.wordWrap = false, .sizedToText = true, .color = text.color});
-    Button1 = new EnterPressedButton(this, {176, 72, 49, 25}, QStringLiteral("Ок"));
-    Button1->setAccessibleDescription(QStringLiteral("Закрыть окно"));
-    Button1->setFocus(Qt::OtherFocusReason);
-    connect(Button1, &QPushButton::clicked, this, app::Guarded([this] { Button1Click(); }));
+    auto* credit = new TextLabel(this, {24, 24, 249, 33}, kCredit, WindowFont(), text);
+    credit->setObjectName(QStringLiteral("credit"));
+    auto* year = new TextLabel(this, {240, 80, 32, 13}, kYear, WindowFont(),
+                               {.wordWrap = false, .sizedToText = true, .color = text.color});
+    year->setObjectName(QStringLiteral("year"));
+    auto* ok = new EnterPressedButton(this, {176, 72, 49, 25}, QStringLiteral("Ок"));
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setAccessibleDescription(QStringLiteral("Закрыть окно"));
+    ok->setFocus(Qt::OtherFocusReason);
+    // "Ок" ends the modal showing with cancel.
+    connect(ok, &QPushButton::clicked, this, app::Guarded([this] { SetModalResult(kModalResultCancel); }));
 }
-
-void TForm2::Button1Click() { SetModalResult(kModalResultCancel); }
 
 }  // namespace quadroots::ui

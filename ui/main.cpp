@@ -24,10 +24,10 @@ int main(int argc, char** argv)
         fonts.wait();
     }
     try {
-        auto& main = application.CreateForm<ui::TForm1>();
-        auto& about = application.CreateForm<ui::TForm2>(&main);
-        auto& help = application.CreateForm<ui::TForm3>(&main);
-        main.SetAboutAndHelpForms(&about, &help);
+        auto& main = application.CreateForm<ui::MainWindow>();
+        auto& about = application.CreateForm<ui::AboutWindow>(&main);
+        auto& help = application.CreateForm<ui::HelpWindow>(&main);
+        main.SetAboutAndHelpWindows(&about, &help);
     } catch (...) {
         return application.ShowStartupFailure(std::current_exception());
     }

@@ -10,6 +10,7 @@
 #include "solver/equation_texts.h"
 #include "solver/number_settings.h"
 #include "solver/solve_equation.h"
+#include "ui/background_picture.h"
 #include "ui/fonts.h"
 #include "ui/label_result_view.h"
 
@@ -23,11 +24,19 @@ namespace {
 const LabelStyle kWrapped{.wordWrap = true};
 const LabelStyle kOneLine{};
 
+// A part of the window, with the object name the window's tools find it by.
+template <class Part>
+Part* Named(Part* part, const QString& name)
+{
+    part->setObjectName(name);
+    return part;
+}
+
 }  // namespace
 
-TForm1::TForm1() : TForm1(BackgroundPicture::EmbeddedJpeg()) {}
+MainWindow::MainWindow() : MainWindow(BackgroundPicture::EmbeddedJpeg()) {}
 
-TForm1::TForm1(QByteArray backgroundJpeg)
+MainWindow::MainWindow(QByteArray backgroundJpeg)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint)
 {
@@ -39,28 +48,38 @@ TForm1::TForm1(QByteArray backgroundJpeg)
     setFixedSize(393, 325);
     move(app::LogicalPosition({393, 128}, screen()->devicePixelRatio()));
 
+    // The parts in creation order, which is the painting order of the
+    // picture and the labels and the focus (Tab) order of the fields and
+    // buttons (spelt out below): so the c field comes before the b field,
+    // and Tab goes a, c, Calculate, b, Exit, About.
     const QFont caption = CaptionFont();
     const QFont window = WindowFont();
-    Image1 = new BackgroundPicture(this, std::move(backgroundJpeg));
-    Image1->setGeometry(rect());
-    Label1 = new TextLabel(this, {8, 224, 99, 92},
-                           QString::fromUtf8(solver::texts::kInitialResult.data(),
-                                             static_cast<qsizetype>(solver::texts::kInitialResult.size())),
-                           caption, kWrapped);
-    Label2 = new TextLabel(this, {32, 112, 6, 13}, QStringLiteral("a"), window, kOneLine);
-    Label3 = new TextLabel(this, {32, 144, 6, 13}, QStringLiteral("b"), window, kOneLine);
-    Label4 = new TextLabel(this, {32, 176, 6, 13}, QStringLiteral("c"), window, kOneLine);
-    Label5 = new TextLabel(this, {0, 0, 391, 46},
-                           QStringLiteral("Программа вычислит корни квадратного уравнения вида ax^2+bx+c=0."), caption,
-                           kWrapped);
-    Label6 = new TextLabel(this, {64, 80, 89, 23}, QStringLiteral("Введите:"), caption, kOneLine);
-    Label7 = new TextLabel(this, {115, 224, 70, 89}, QString(), window, kWrapped);
-    Edit1 = new CoefficientEdit(this, {48, 112, 121, 21});
-    Edit3 = new CoefficientEdit(this, {48, 176, 121, 21});
-    Button1 = new EnterPressedButton(this, {184, 112, 75, 25}, QStringLiteral("Вычислить"));
-    Edit2 = new CoefficientEdit(this, {48, 144, 121, 21});
-    Button2 = new EnterPressedButton(this, {304, 296, 75, 25}, QStringLiteral("Выход"));
-    Button3 = new EnterPressedButton(this, {304, 112, 75, 25}, QStringLiteral("Об авторе"));
+    auto* picture = Named(new BackgroundPicture(this, std::move(backgroundJpeg)), QStringLiteral("picture"));
+    picture->setGeometry(rect());
+    result_ = Named(new TextLabel(this, {8, 224, 99, 92},
+                                  QString::fromUtf8(solver::texts::kInitialResult.data(),
+                                                    static_cast<qsizetype>(solver::texts::kInitialResult.size())),
+                                  caption, kWrapped),
+                    QStringLiteral("result"));
+    Named(new TextLabel(this, {32, 112, 6, 13}, QStringLiteral("a"), window, kOneLine), QStringLiteral("aCaption"));
+    Named(new TextLabel(this, {32, 144, 6, 13}, QStringLiteral("b"), window, kOneLine), QStringLiteral("bCaption"));
+    Named(new TextLabel(this, {32, 176, 6, 13}, QStringLiteral("c"), window, kOneLine), QStringLiteral("cCaption"));
+    Named(new TextLabel(this, {0, 0, 391, 46},
+                        QStringLiteral("Программа вычислит корни квадратного уравнения вида ax^2+bx+c=0."), caption,
+                        kWrapped),
+          QStringLiteral("headline"));
+    Named(new TextLabel(this, {64, 80, 89, 23}, QStringLiteral("Введите:"), caption, kOneLine),
+          QStringLiteral("prompt"));
+    remark_ = Named(new TextLabel(this, {115, 224, 70, 89}, QString(), window, kWrapped), QStringLiteral("remark"));
+    aField_ = Named(new CoefficientEdit(this, {48, 112, 121, 21}), QStringLiteral("aField"));
+    cField_ = Named(new CoefficientEdit(this, {48, 176, 121, 21}), QStringLiteral("cField"));
+    auto* calculateButton = Named(new EnterPressedButton(this, {184, 112, 75, 25}, QStringLiteral("Вычислить")),
+                                  QStringLiteral("calculateButton"));
+    bField_ = Named(new CoefficientEdit(this, {48, 144, 121, 21}), QStringLiteral("bField"));
+    exitButton_ =
+        Named(new EnterPressedButton(this, {304, 296, 75, 25}, QStringLiteral("Выход")), QStringLiteral("exitButton"));
+    auto* aboutButton = Named(new EnterPressedButton(this, {304, 112, 75, 25}, QStringLiteral("Об авторе")),
+                              QStringLiteral("aboutButton"));
 
     // What a screen reader says of each control; the fields and Calculate
     // also say it in a tooltip, with where help is.
@@ -69,68 +88,63 @@ TForm1::TForm1(QByteArray backgroundJpeg)
         control->setToolTip(description + QStringLiteral(". ") + help);
     };
     const QString typingHelp = QStringLiteral("Как вводить числа — F1.");
-    Edit1->setAccessibleName(QStringLiteral("a"));
-    describe(Edit1, QStringLiteral("Коэффициент a при x²"), typingHelp);
-    Edit2->setAccessibleName(QStringLiteral("b"));
-    describe(Edit2, QStringLiteral("Коэффициент b при x"), typingHelp);
-    Edit3->setAccessibleName(QStringLiteral("c"));
-    describe(Edit3, QStringLiteral("Свободный член c"), typingHelp);
-    describe(Button1, QStringLiteral("Вычислить корни уравнения"), QStringLiteral("Решение по шагам — F1."));
-    Button2->setAccessibleDescription(QStringLiteral("Закрыть программу"));
-    Button3->setAccessibleDescription(QStringLiteral("Сведения об авторах"));
-    Label1->setAccessibleDescription(QStringLiteral("Результат"));
-    Label7->setAccessibleDescription(QStringLiteral("Примечание"));
+    aField_->setAccessibleName(QStringLiteral("a"));
+    describe(aField_, QStringLiteral("Коэффициент a при x²"), typingHelp);
+    bField_->setAccessibleName(QStringLiteral("b"));
+    describe(bField_, QStringLiteral("Коэффициент b при x"), typingHelp);
+    cField_->setAccessibleName(QStringLiteral("c"));
+    describe(cField_, QStringLiteral("Свободный член c"), typingHelp);
+    describe(calculateButton, QStringLiteral("Вычислить корни уравнения"), QStringLiteral("Решение по шагам — F1."));
+    exitButton_->setAccessibleDescription(QStringLiteral("Закрыть программу"));
+    aboutButton->setAccessibleDescription(QStringLiteral("Сведения об авторах"));
+    result_->setAccessibleDescription(QStringLiteral("Результат"));
+    remark_->setAccessibleDescription(QStringLiteral("Примечание"));
 
     // The stored focus order: a, c, Calculate, b, Exit, About.
-    setTabOrder(Edit1, Edit3);
-    setTabOrder(Edit3, Button1);
-    setTabOrder(Button1, Edit2);
-    setTabOrder(Edit2, Button2);
-    setTabOrder(Button2, Button3);
-    Edit1->setFocus(Qt::OtherFocusReason);
+    setTabOrder(aField_, cField_);
+    setTabOrder(cField_, calculateButton);
+    setTabOrder(calculateButton, bField_);
+    setTabOrder(bField_, exitButton_);
+    setTabOrder(exitButton_, aboutButton);
+    aField_->setFocus(Qt::OtherFocusReason);
 
-    connect(Label1, &TextLabel::measured, this, &TForm1::PlaceRemark);
-    connect(Label7, &TextLabel::measured, this, &TForm1::PlaceRemark);
+    connect(result_, &TextLabel::measured, this, &MainWindow::PlaceRemark);
+    connect(remark_, &TextLabel::measured, this, &MainWindow::PlaceRemark);
     PlaceRemark();
 
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
-    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+    connect(calculateButton, &QPushButton::clicked, this, Guarded([this] { Calculate(); }));
+    connect(exitButton_, &QPushButton::clicked, this, Guarded([] { app::Application().RequestQuit(); }));
+    connect(aboutButton, &QPushButton::clicked, this, Guarded([this] { ShowAbout(); }));
     auto* help = new QShortcut(QKeySequence::HelpContents, this);  // F1
-    connect(help, &QShortcut::activated, this, Guarded([this] { Button4Click(); }));
-    FormCreate();
+    connect(help, &QShortcut::activated, this, Guarded([this] { ShowHelp(); }));
 }
 
-void TForm1::FormCreate() {}
-
-void TForm1::Button1Click()
+void MainWindow::Calculate()
 {
-    LabelResultView view(*Label1, *Label7);
-    lastEquation_ = {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString()};
+    LabelResultView view(*result_, *remark_);
+    lastEquation_ = {aField_->text().toStdString(), bField_->text().toStdString(), cField_->text().toStdString()};
     const auto& [a, b, c] = *lastEquation_;
     solver::SolveEquation(a, b, c, view);
 }
 
-void TForm1::Button2Click() { app::Application().RequestQuit(); }
-
-void TForm1::SetAboutAndHelpForms(app::ModalForm* about, TForm3* help)
+void MainWindow::SetAboutAndHelpWindows(app::ModalForm* about, HelpWindow* help)
 {
-    aboutForm_ = about;
-    helpForm_ = help;
+    aboutWindow_ = about;
+    helpWindow_ = help;
 }
 
-void TForm1::Button3Click()
+void MainWindow::ShowAbout()
 {
-    if (aboutForm_ != nullptr) {
-        (void)aboutForm_->ShowModal();
+    if (aboutWindow_ != nullptr) {
+        (void)aboutWindow_->ShowModal();
     }
 }
 
-void TForm1::Button4Click()
+void MainWindow::ShowHelp()
 {
-    if (helpForm_ != nullptr) {
-        helpForm_->SetEquation(lastEquation_);
-        (void)helpForm_->ShowModal();
+    if (helpWindow_ != nullptr) {
+        helpWindow_->SetEquation(lastEquation_);
+        (void)helpWindow_->ShowModal();
     }
 }
 
@@ -141,22 +155,22 @@ void TForm1::Button4Click()
 // to the gap the stored layout leaves between the two, and where that would
 // bring it over Exit it rises until it clears Exit by the same gap. Its
 // wrapping width stays whatever its last text left.
-void TForm1::PlaceRemark()
+void MainWindow::PlaceRemark()
 {
     constexpr QPoint kStored{115, 224};
     constexpr int kGap = 115 - (8 + 99);  // between the result's stored column and the remark
-    QRect remark(kStored, Label7->size());
-    if (remark.intersects(Label1->geometry())) {
-        remark.moveLeft(Label1->geometry().right() + 1 + kGap);
+    QRect remark(kStored, remark_->size());
+    if (remark.intersects(result_->geometry())) {
+        remark.moveLeft(result_->geometry().right() + 1 + kGap);
     }
-    const QRect exit = Button2->geometry().adjusted(-kGap, -kGap, kGap, kGap);
+    const QRect exit = exitButton_->geometry().adjusted(-kGap, -kGap, kGap, kGap);
     if (remark.intersects(exit)) {
         remark.moveBottom(exit.top() - 1);
     }
-    Label7->move(remark.topLeft());
+    remark_->move(remark.topLeft());
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing asks nothing and does not hide the window first: it stays on
     // screen until the exit processing hides it. While the window is
@@ -167,14 +181,14 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     // The application passes a locale change on to every window; the main
     // window alone re-reads the separator, so once per change.
     if (event->type() == QEvent::LocaleChange) {
         solver::ReadNumberSettings();
-        if (helpForm_ != nullptr && helpForm_->isVisible()) {
-            helpForm_->WriteText();
+        if (helpWindow_ != nullptr && helpWindow_->isVisible()) {
+            helpWindow_->WriteText();
         }
     }
     QWidget::changeEvent(event);
