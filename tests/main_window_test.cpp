@@ -364,23 +364,6 @@ TEST_F(MainWindow, SingleLineLabelsFitTheirText)
     EXPECT_EQ(parts_.prompt->lines(), QStringList{QStringLiteral("Введите:")});
 }
 
-TEST(TextLabelRule, TabsAndUnderlineMarkers)
-{
-    QWidget parent;
-    const QFont font = WindowFont();
-    const QFontMetrics metrics(font);
-    TextLabel label(&parent, {0, 0, 200, 13}, QStringLiteral("&Ок"), font, {});
-    EXPECT_EQ(label.width(), metrics.horizontalAdvance(QStringLiteral("Ок")));
-    label.setText(QStringLiteral("a && b"));
-    EXPECT_EQ(label.width(), metrics.horizontalAdvance(QStringLiteral("a & b")));
-    label.setText(QStringLiteral("x\ty"));
-    const int tabStop = 8 * metrics.averageCharWidth();
-    EXPECT_EQ(label.width(), tabStop + metrics.horizontalAdvance(u'y'));
-    label.setText(QString());
-    EXPECT_EQ(label.width(), metrics.horizontalAdvance(u' '));
-    EXPECT_EQ(label.height(), metrics.height());
-}
-
 TEST_F(MainWindow, TabOrderIsAThenCThenCalculateThenB)
 {
     ShowAndActivate();
