@@ -29,13 +29,12 @@ public:
     // returns the exit status for it, 1. Never throws.
     int ShowStartupFailure(const std::exception_ptr& failure) noexcept;
 
-    // The error box routine: disables every visible, enabled top-level
-    // window, shows the box with one button, "ОК", and `informative` (if
-    // any) in a line of its own under the text, then re-enables exactly
-    // those windows and activates the previously active window again. A
-    // text of more than 2000 characters is shown with its middle elided
-    // ("…"), so that even a pasted megabyte gets its box at once; the box
-    // elides more of it where it would not fit its screen. After
+    // The error box routine: shows the box with one button, "ОК", and
+    // `informative` (if any) in a line of its own under the text, inside a
+    // ModalSession that hands the activation back to the window that had
+    // it. A text of more than 2000 characters is shown with its middle
+    // elided ("…"), so that even a pasted megabyte gets its box at once; the
+    // box elides more of it where it would not fit its screen. After
     // CloseForGood no box is shown at all. Failures of the toolkit (out of
     // memory) travel on.
     void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon,
