@@ -16,13 +16,12 @@ public:
     // `title` is the application's title, read at each showing.
     explicit FailureDisplay(const QString& title) noexcept : title_(title) {}
 
-    // Shows a failure that escaped a handler: EAbort shows nothing; any other
-    // of the program's kinds shows its message (with the final period rule)
-    // in an error box under the title, with a line saying that F1 explains
-    // how to type a number; anything else is shown as a start-up failure
-    // would be, and the program carries on. The mouse capture is released
-    // in every case. Returns when the user has dismissed the box.
-    // Never throws.
+    // Shows a failure that escaped a handler: one of the program's kinds
+    // shows its message (with the final period rule) in an error box under
+    // the title, with a line saying that F1 explains how to type a number;
+    // anything else is shown as a start-up failure would be, and the program
+    // carries on. The mouse capture is released in every case. Returns when
+    // the user has dismissed the box. Never throws.
     void ShowFailure(const std::exception_ptr& failure) noexcept;
 
     // Shows a failure during start-up in the "Application Error" box and
