@@ -8,7 +8,7 @@ program=$1
 artefacts=$2
 mkdir -p "$artefacts"
 x_tools="xdotool xwininfo xprop import compare"
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../../tools/xsession.sh"
 
 # Waits for the program to end and checks its exit status.
 expect_exit() {

@@ -1,9 +1,9 @@
-# Sourced by the end-to-end scripts: a private X display with a window
-# manager, torn down on exit. Sets DISPLAY, $work (a scratch folder) and
-# fail(). Ends the script as skipped (status 77) unless Xvfb, openbox and
-# the programs named in $x_tools are installed. A script outside tests/e2e/
-# sets $tests_dir to the tests/ folder first.
-. "${tests_dir:-$(dirname "$0")/..}/skip_unless_installed.sh"
+# Sourced by the end-to-end tests and the benchmarks that start the program:
+# a private X display with a window manager, torn down on exit. Sets
+# DISPLAY, $work (a scratch folder) and fail(). Ends the script as skipped
+# (status 77) unless Xvfb, openbox and the programs named in $x_tools are
+# installed. A script outside tests/e2e/ sets $tools to this folder first.
+. "${tools:-$(dirname "$0")/../../tools}/skip_unless_installed.sh"
 skip_unless_installed Xvfb openbox ${x_tools:-}
 work=$(mktemp -d)
 session_pids=""
