@@ -46,12 +46,40 @@ activate_main_window() {
 }
 
 # Starts $program, its output in $work/program.log, sets $program_pid, and
-# waits for its main window, activates it and lets it settle.
+# waits for its main window, activates it and waits until it is active and
+# painted (import, which the caller names in $x_tools).
 start_program() {
   "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   activate_main_window
-  sleep 0.3
+  wait_active "$window" || fail "the main window did not become active"
+  wait_painted "$window" || fail "the main window was not painted"
+}
+
+# Waits up to five seconds for the window $1 to be the active one; false if
+# it does not become so.
+wait_active() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to five seconds for the window $1 to be painted: its picture of
+# more than one colour, and the same in two looks in a row; false if not.
+# (Its variables are prefixed: a sourced function shares the script's.)
+wait_painted() {
+  painted_before=""
+  for _ in $(seq 50); do
+    painted_now=$(import -window "$1" miff:- 2>/dev/null | identify -format '%k %#' - 2>/dev/null) || painted_now=""
+    if [ -n "$painted_now" ] && [ "${painted_now%% *}" -gt 1 ] && [ "$painted_now" = "$painted_before" ]; then
+      return 0
+    fi
+    painted_before=$painted_now
+    sleep 0.1
+  done
+  return 1
 }
 
 # Waits up to five seconds for no visible window to have the name; false
