@@ -40,9 +40,10 @@ inline constexpr std::size_t kExactDigits = 40;
 // to even) however short it is. Never fails.
 [[nodiscard]] std::string RoundedDecimalText(const mpz_class& integer, long exponent);
 
-// A rational, reduced first: as a decimal when it terminates within kExactDigits digits,
-// else as the reduced fraction "p/q" when p and q take at most kExactDigits
-// digits together, else rounded as DecimalText rounds. Never fails.
+// A rational, reduced first: one that terminates as its decimal (DecimalText:
+// exact within kExactDigits digits, else rounded); one that does not as
+// the reduced fraction "p/q" when p and q take at most kExactDigits digits
+// together, else rounded as DecimalText rounds. Never fails.
 [[nodiscard]] NumberText RationalText(mpq_class value);
 
 // A rational as a decimal of at most 15 significant digits: exact when it
@@ -56,6 +57,9 @@ inline constexpr std::size_t kExactDigits = 40;
 // A number text for the mathematics: every "-" (the sign, the exponent's)
 // as the true minus, U+2212: "-1.5E-5" becomes "−1.5E−5". Never fails.
 [[nodiscard]] std::string WithTrueMinus(std::string_view number);
+
+// 10^n. Never fails (memory allocation aside).
+[[nodiscard]] mpz_class PowerOfTen(unsigned long n);
 
 // How many decimal digits the magnitude of `integer` has (1 for 0). Never
 // fails.

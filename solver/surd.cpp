@@ -6,13 +6,6 @@
 namespace quadroots::solver {
 namespace {
 
-mpz_class PowerOfTen(unsigned long n)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, n);
-    return power;
-}
-
 // Digits enough that the rounding to 15 sees the 16th and one beyond.
 constexpr std::size_t kDigitsKept = 18;
 
