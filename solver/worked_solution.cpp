@@ -25,7 +25,7 @@ WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, s
         return page.Take();
     }
     if (failed) {
-        page.Fail();
+        page.MarkFailed();
     }
     switch (solution ? solution->equationCase : equation.Case()) {
     case EquationCase::kAllZero:

@@ -282,7 +282,7 @@ void WriteWithoutC(const Equation& equation, Page& page)
     }
     // −b'/a' put in: "7/3" when g was taken out, else as written, "1/0.5".
     const std::string putIn = equation.scale >= 0 ? Fraction(Integer(-inB), Integer(inA)) : equation.PutIn(-b, a);
-    if (page.Failed()) {
+    if (page.SolverFailed()) {
         page.WriteBeyondRange("x₂", putIn, "x₂", x2);
         return;
     }

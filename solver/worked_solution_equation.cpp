@@ -36,7 +36,7 @@ bool Equation::Read(Page& page)
     }
     for (Coefficient* coefficient : {&a, &b, &c}) {
         if (!Read(*coefficient, page)) {
-            page.Fail();
+            page.MarkFailed();
             return false;
         }
     }

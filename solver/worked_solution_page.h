@@ -21,11 +21,12 @@ public:
     Page(const std::optional<Solution>& solved, bool failed) : solved_(solved), failed_(failed) {}
 
     void Add(StepKind kind, std::string text) { solution_.steps.push_back({kind, std::move(text)}); }
-    void Fail() { solution_.failed = true; }
+    // The page ends in a failure (WorkedSolution::failed).
+    void MarkFailed() { solution_.failed = true; }
     [[nodiscard]] WorkedSolution Take() { return std::move(solution_); }
 
-    [[nodiscard]] bool Failed() const { return failed_; }
-    [[nodiscard]] const std::optional<Solution>& Solved() const { return solved_; }
+    // SolveEquation raised a failure for the texts.
+    [[nodiscard]] bool SolverFailed() const { return failed_; }
 
     // The number of real roots: SolveEquation's, or, where it failed, that
     // of the sign of the discriminant.
