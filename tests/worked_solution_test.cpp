@@ -481,6 +481,19 @@ TEST(SolutionSteps, NumbersUseTheSeparator)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Ответ: 1,7."), texts.end());
     const std::vector<std::string> two = Texts(WorkOutSolution("6", "7", "-3"));
     EXPECT_EQ(two.back(), "Ответ: −1,5; 1/3.");
+    // The new lines of the method take the separator too.
+    const std::vector<std::string> byD1 = Texts(WorkOutSolution("-5", "8", "-3"));
+    EXPECT_NE(std::find(byD1.begin(), byD1.end(), "x₂ = (4 − 1)/5 = 0,6"), byD1.end());
+    EXPECT_NE(std::find(byD1.begin(), byD1.end(),
+                        "Проверка: x₁ + x₂ = 1 + 0,6 = 1,6, −b/a = 1,6; x₁ · x₂ = 1 · 0,6 = 0,6, c/a = 0,6."),
+              byD1.end());
+    EXPECT_EQ(byD1.back(), "Ответ: 0,6; 1.");
+    const std::vector<std::string> complex = Texts(WorkOutSolution("-0,1", "0,3333333333333333", "-2"));
+    EXPECT_NE(std::find(complex.begin(), complex.end(), "x₁,₂ ≈ 1,66666666666667 ± 4,14996653266291i"), complex.end());
+    const std::vector<std::string> factored = Texts(WorkOutSolution("0,5", "-1", "0"));
+    EXPECT_NE(std::find(factored.begin(), factored.end(),
+                        "c = 0: неполное уравнение, x(0,5x − 1) = 0, откуда x = 0 или 0,5x − 1 = 0."),
+              factored.end());
     const std::vector<std::string> point = Texts(WorkOutSolution("1", "-3.4", "2.89"));
     EXPECT_EQ(point.back(),
               "Коэффициент b: текст «-3.4» не читается как число; программа сообщает «'-3.4' is not a valid floating "
