@@ -48,7 +48,8 @@ struct WorkedSolution {
 // value with no short exact form; a value with a short exact form (a
 // decimal, a fraction p/q, k√m) ends there.
 // - a < 0: the equation is first multiplied by −1 (for the cases that
-//   divide by a), so that x₂ < x₁ throughout;
+//   divide by a); x₁ stays the root the window calls X1, (−b + √D)/(2a) of
+//   the equation as typed;
 // - for short integer coefficients with an even b = 2k: D₁ = k² − ac, √D₁
 //   and x = (−k ± √D₁)/a from start to end; else D = b^2 - 4ac, written
 //   whole up to kExactDigits digits, else rounded, √D (exact when D is a

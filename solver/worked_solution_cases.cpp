@@ -31,6 +31,20 @@ std::string VietaCheck(const Equation& equation, const RootValue& x1, const Root
            Math(product) + ", c/a = " + Math(cOverA) + ".";
 }
 
+// The roots (p + √)/r and (p − √)/r (r > 0) of the formula, named as the
+// window names them: x₁ is the root (−b + √D)/(2a) of the equation as
+// typed, which after the multiplication by −1 is the one with −√.
+// `plusLarger`: the first is the larger in magnitude (p >= 0).
+void WriteFormulaRoots(const Equation& equation, Page& page, const std::string& plusPutIn, const RootValue& plus,
+                       const std::string& minusPutIn, const RootValue& minus, bool plusLarger)
+{
+    if (equation.negated) {
+        page.WriteTwoRoots(minusPutIn, minus, plusPutIn, plus, !plusLarger, true, VietaCheck(equation, minus, plus));
+    } else {
+        page.WriteTwoRoots(plusPutIn, plus, minusPutIn, minus, plusLarger, false, VietaCheck(equation, plus, minus));
+    }
+}
+
 // The sentence on the sign of the discriminant `name` (D or D₁).
 void WriteRootCount(Page& page, std::string_view name, std::size_t count)
 {
@@ -118,7 +132,7 @@ void WriteByDiscriminant(const Equation& equation, Page& page)
         }
     }
     page.Add(StepKind::kWorking, roots.Text());
-    page.WriteTwoRoots(withSign("+"), x1, withSign(kMinus), x2, b <= 0, VietaCheck(equation, x1, x2));
+    WriteFormulaRoots(equation, page, withSign("+"), x1, withSign(kMinus), x2, b <= 0);
 }
 
 // The integers of an equation whose coefficients are short integers with an
@@ -188,7 +202,7 @@ void WriteByHalfB(const Equation& equation, const EvenB& even, Page& page)
         }
     }
     page.Add(StepKind::kWorking, roots.Text());
-    page.WriteTwoRoots(withSign("+"), x1, withSign(kMinus), x2, k <= 0, VietaCheck(equation, x1, x2));
+    WriteFormulaRoots(equation, page, withSign("+"), x1, withSign(kMinus), x2, k <= 0);
 }
 
 }  // namespace
@@ -255,7 +269,7 @@ void WriteWithoutB(const Equation& equation, Page& page)
         formula.Equals(std::string(kPlusMinus) + *x1.exact);
     }
     page.Add(StepKind::kWorking, formula.Text());
-    page.WriteTwoRoots("", x1, "", x2, true, "");
+    page.WriteTwoRoots("", x1, "", x2, true, false, "");
 }
 
 // a x² + b x = 0 with a > 0: the common factor taken out, g x (a'x + b') = 0,

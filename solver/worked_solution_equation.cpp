@@ -55,6 +55,7 @@ void Equation::MakeLeadingPositive(Page& page)
         page.Add(StepKind::kWorking, QuadraticEquationText(a.written.text, b.written.text, c.written.text) + " | · (" +
                                          std::string(kMinus) + "1)");
     }
+    negated = true;
     for (Coefficient* coefficient : {&a, &b, &c}) {
         coefficient->integer = -coefficient->integer;
         coefficient->written = Scaled(coefficient->integer);

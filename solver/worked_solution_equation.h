@@ -57,6 +57,7 @@ public:
     Coefficient b;
     Coefficient c;
     std::int64_t scale = 0;
+    bool negated = false;  // multiplied by −1 (MakeLeadingPositive)
 
 private:
     // ParseNumber as SolveEquation calls it; a failure becomes the step

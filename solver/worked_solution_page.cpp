@@ -32,7 +32,7 @@ void Page::WriteOneRoot(const std::string& formula, const std::string& putIn, co
 }
 
 void Page::WriteTwoRoots(const std::string& x1PutIn, const RootValue& x1, const std::string& x2PutIn,
-                         const RootValue& x2, bool x1Larger, const std::string& check)
+                         const RootValue& x2, bool x1Larger, bool x1Lower, const std::string& check)
 {
     if (failed_) {
         WriteOverflow(x1Larger ? "x₁" : "x₂", x1Larger ? x1 : x2);
@@ -43,7 +43,11 @@ void Page::WriteTwoRoots(const std::string& x1PutIn, const RootValue& x1, const 
     if (!check.empty()) {
         Add(StepKind::kWorking, check);
     }
-    WriteFinalAnswer({&x2, &x1});
+    if (x1Lower) {
+        WriteFinalAnswer({&x1, &x2});
+    } else {
+        WriteFinalAnswer({&x2, &x1});
+    }
 }
 
 void Page::WriteOverflow(std::string_view name, const RootValue& root)

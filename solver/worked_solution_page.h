@@ -38,12 +38,12 @@ public:
     // One root, "x = −c/b = 4/2 = 2", and the answer.
     void WriteOneRoot(const std::string& formula, const std::string& putIn, const RootValue& root);
 
-    // Two roots x₂ < x₁, each on its line, the check and the answer; or,
-    // when SolveEquation failed, the root beyond the double range: `x1Larger`
-    // says which is larger in magnitude. `check` is the check by Vieta's
-    // theorem, or empty.
+    // Two roots, each on its line, the check and the answer (`x1Lower`:
+    // x₁ < x₂, else x₂ < x₁); or, when SolveEquation failed, the root
+    // beyond the double range: `x1Larger` says which is larger in
+    // magnitude. `check` is the check by Vieta's theorem, or empty.
     void WriteTwoRoots(const std::string& x1PutIn, const RootValue& x1, const std::string& x2PutIn, const RootValue& x2,
-                       bool x1Larger, const std::string& check);
+                       bool x1Larger, bool x1Lower, const std::string& check);
 
     // The line of a root beyond the double range, in place of the roots.
     void WriteOverflow(std::string_view name, const RootValue& root);

@@ -246,15 +246,10 @@ struct Quantities {
     Quantity rootD, x1, x2, x, t, re, im;
 };
 
-// The solution multiplies an equation with a < 0 by -1 before it divides
-// by a, so its x₁ and x₂ are those of -a, -b, -c.
-Quantities Compute(mpq_class a, mpq_class b, mpq_class c)
+// x₁ is (−b + √D)/(2a) of the equation as typed, whatever the sign of a,
+// as the window names it.
+Quantities Compute(const mpq_class& a, const mpq_class& b, const mpq_class& c)
 {
-    if (a < 0) {
-        a = -a;
-        b = -b;
-        c = -c;
-    }
     Quantities q{a, b, c, b * b - 4 * a * c, {}, {}, {}, {}, {}, {}, {}};
     if (a != 0) {
         q.t = Exact(-c / a);
@@ -735,7 +730,8 @@ TEST(WorkedSolutionClaims, EveryApproximationIsRoundedExactlyAndTheAnswerIsTheSo
 
 // Equations a random draw seldom meets: roots equal as doubles or one of
 // them -0 (the order by exact values), a real part of 16 digits (the
-// rounding of the complex pair), a negative a (the roots renamed).
+// rounding of the complex pair), a negative a (the equation multiplied by
+// -1, the roots named as in the window).
 TEST(WorkedSolutionClaims, EdgesOfOrderAndRounding)
 {
     const testing::ScopedNumericLocale locale(testing::kPointLocale);

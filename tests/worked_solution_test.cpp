@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
              "x₁,₂ = ±√4 = ±2", "x₁ = 2", "x₂ = −2", "Ответ: −2; 2."},
             false,
             true},
-        // a < 0: the equation multiplied by −1 first, never divided by a negative.
+        // a < 0: the equation multiplied by −1 first, never divided by a
+        // negative; x₁ is still the window's X1, (−b + √D)/(2a) as typed.
         SolutionRow{"page_negative_a_multiplied_by_minus_one",
                     "-1",
                     "2",
@@ -123,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Уравнение: −x² + 2x + 8 = 0", "a = −1; b = 2; c = 8", "−x² + 2x + 8 = 0 | · (−1)",
                      "x² − 2x − 8 = 0; a = 1; b = −2; c = −8", "b = −2 — чётное: k = b/2 = −1.",
                      "D₁ = k² − ac = (−1)² − 1 · (−8)", "D₁ = 1 + 8 = 9", "D₁ > 0, значит, уравнение имеет два корня.",
-                     "√D₁ = 3", "x₁,₂ = (−k ± √D₁)/a = 1 ± 3", "x₁ = 1 + 3 = 4", "x₂ = 1 − 3 = −2",
-                     "Проверка: x₁ + x₂ = 4 + (−2) = 2, −b/a = 2; x₁ · x₂ = 4 · (−2) = −8, c/a = −8.", "Ответ: −2; 4."},
+                     "√D₁ = 3", "x₁,₂ = (−k ± √D₁)/a = 1 ± 3", "x₁ = 1 − 3 = −2", "x₂ = 1 + 3 = 4",
+                     "Проверка: x₁ + x₂ = −2 + 4 = 2, −b/a = 2; x₁ · x₂ = −2 · 4 = −8, c/a = −8.", "Ответ: −2; 4."},
                     false,
                     true},
         // 2a = 1: no denominator, and no bracket left standing alone.
@@ -187,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "3",
                     "1",
                     {"x² − 3x − 1 = 0; a = 1; b = −3; c = −1", "x₁,₂ = (−b ± √D)/(2a) = (3 ± √13)/2",
-                     "x₁ = (3 + √13)/2 ≈ 3.30277563773199", "x₂ = (3 − √13)/2 ≈ −0.302775637731995"}},
+                     "x₁ = (3 − √13)/2 ≈ −0.302775637731995", "x₂ = (3 + √13)/2 ≈ 3.30277563773199",
+                     "Ответ: (3 − √13)/2; (3 + √13)/2."}},
         // (1 − √7)/3 = −0.54858377035486353…: the double's 15 digits end in
         // 863, the value's in 864.
         SolutionRow{"rounded_from_the_exact_value_not_the_double",
@@ -196,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "6",
                     {"9x² − 6x − 6 = 0; a = 9; b = −6; c = −6", "D₁ = 9 + 54 = 63", "√D₁ = 3√7",
                      "x₁,₂ = (−k ± √D₁)/a = (3 ± 3√7)/9 = (1 ± √7)/3",
-                     "x₂ = (3 − 3√7)/9 = (1 − √7)/3 ≈ −0.548583770354864", "Ответ: (1 − √7)/3; (1 + √7)/3."}},
+                     "x₁ = (3 − 3√7)/9 = (1 − √7)/3 ≈ −0.548583770354864", "Ответ: (1 − √7)/3; (1 + √7)/3."}},
         SolutionRow{"fraction_and_decimal_checked",
                     "6",
                     "7",
@@ -483,9 +485,9 @@ TEST(SolutionSteps, NumbersUseTheSeparator)
     EXPECT_EQ(two.back(), "Ответ: −1,5; 1/3.");
     // The new lines of the method take the separator too.
     const std::vector<std::string> byD1 = Texts(WorkOutSolution("-5", "8", "-3"));
-    EXPECT_NE(std::find(byD1.begin(), byD1.end(), "x₂ = (4 − 1)/5 = 0,6"), byD1.end());
+    EXPECT_NE(std::find(byD1.begin(), byD1.end(), "x₁ = (4 − 1)/5 = 0,6"), byD1.end());
     EXPECT_NE(std::find(byD1.begin(), byD1.end(),
-                        "Проверка: x₁ + x₂ = 1 + 0,6 = 1,6, −b/a = 1,6; x₁ · x₂ = 1 · 0,6 = 0,6, c/a = 0,6."),
+                        "Проверка: x₁ + x₂ = 0,6 + 1 = 1,6, −b/a = 1,6; x₁ · x₂ = 0,6 · 1 = 0,6, c/a = 0,6."),
               byD1.end());
     EXPECT_EQ(byD1.back(), "Ответ: 0,6; 1.");
     const std::vector<std::string> complex = Texts(WorkOutSolution("-0,1", "0,3333333333333333", "-2"));
@@ -553,30 +555,22 @@ TEST(SolutionSteps, AnswersShowTheWindowsRoots)
         }
         // Each ends in the root, exact ("7/3") or rounded to 15 digits from
         // its exact value, the window's from its double: the same but for
-        // the last place. The page names the roots of −x² + … as those of
-        // x² − …, so the two are compared in ascending order.
+        // the last place, and named as the window names it.
         bool rootsAgree = answers.size() == shown.size();
-        std::vector<long double> worked;
-        std::vector<long double> window;
         for (std::size_t k = 0; rootsAgree && k < answers.size(); ++k) {
             std::string last = answers[k].substr(answers[k].rfind(' ') + 1);
             for (std::size_t minus; (minus = last.find("−")) != std::string::npos;) {
                 last.replace(minus, 3, "-");
             }
             char* end = nullptr;
-            long double value = std::strtold(last.c_str(), &end);
+            long double worked = std::strtold(last.c_str(), &end);
             if (*end == '/') {
-                value /= std::strtold(end + 1, nullptr);
+                worked /= std::strtold(end + 1, nullptr);
             }
-            worked.push_back(value);
-            window.push_back(std::strtold(shown[k].c_str(), nullptr));
-        }
-        std::sort(worked.begin(), worked.end());
-        std::sort(window.begin(), window.end());
-        for (std::size_t k = 0; rootsAgree && k < worked.size(); ++k) {
+            const long double window = std::strtold(shown[k].c_str(), nullptr);
             // A root below the double range is 0 in the window.
-            rootsAgree = static_cast<double>(worked[k]) == static_cast<double>(window[k]) ||
-                         std::fabs(worked[k] - window[k]) <= 1e-14L * std::fabs(window[k]);
+            rootsAgree = static_cast<double>(worked) == static_cast<double>(window) ||
+                         std::fabs(worked - window) <= 1e-14L * std::fabs(window);
         }
         if (raised != solution.failed || (!raised && !rootsAgree)) {
             ++failures;
