@@ -117,13 +117,6 @@ LeadingDigits Leading(const mpz_class& integer, long exponent)
 
 }  // namespace
 
-mpz_class PowerOfTen(unsigned long n)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, n);
-    return power;
-}
-
 std::string WithTrueMinus(std::string_view number)
 {
     std::string text;

@@ -58,9 +58,6 @@ inline constexpr std::size_t kExactDigits = 40;
 // as the true minus, U+2212: "-1.5E-5" becomes "−1.5E−5". Never fails.
 [[nodiscard]] std::string WithTrueMinus(std::string_view number);
 
-// 10^n. Never fails (memory allocation aside).
-[[nodiscard]] mpz_class PowerOfTen(unsigned long n);
-
 // How many decimal digits the magnitude of `integer` has (1 for 0). Never
 // fails.
 [[nodiscard]] std::size_t DigitCount(const mpz_class& integer);

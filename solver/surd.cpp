@@ -1,6 +1,7 @@
 #include "solver/surd.h"
 
 #include "solver/exact_number_text.h"
+#include "solver/integer_coefficients.h"
 #include "solver/polynomial_text.h"
 
 namespace quadroots::solver {

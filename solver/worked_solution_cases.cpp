@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "solver/exact_number_text.h"
+#include "solver/integer_coefficients.h"
 #include "solver/polynomial_text.h"
 #include "solver/square_root_form.h"
 #include "solver/surd.h"
