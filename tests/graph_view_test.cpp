@@ -50,28 +50,28 @@ const ViewRow kRows[] = {
      "2",
      GraphCurve::kParabola,
      {"x₁ = 2", "x₂ = 1"},
-     "(1,5; -0,25)",
+     "(1,5; −0,25)",
      {"y = x² − 3x + 2"},
      "Парабола y = x² − 3x + 2, ветви направлены вверх, пересекает ось x в точках x₁ = 2 и x₂ = 1; вершина "
-     "(1,5; -0,25)."},
+     "(1,5; −0,25)."},
     {"no_real_roots",
      "1",
      "1",
      "1",
      GraphCurve::kParabola,
      {},
-     "(-0,5; 0,75)",
+     "(−0,5; 0,75)",
      {"y = x² + x + 1"},
-     "не пересекает ось x: действительных корней нет; вершина (-0,5; 0,75)."},
-    {"vertex_as_a_fraction",
+     "не пересекает ось x: действительных корней нет; вершина (−0,5; 0,75)."},
+    {"vertex_rounded",
      "3",
      "1",
      "1",
      GraphCurve::kParabola,
      {},
-     "(-1/6; 11/12)",
+     "(≈−0,167; ≈0,917)",
      {"y = 3x² + x + 1"},
-     "вершина (-1/6; 11/12)."},
+     "вершина (≈−0,167; ≈0,917)."},
     {"double_root",
      "1",
      "-2",
@@ -88,7 +88,7 @@ const ViewRow kRows[] = {
      "0",
      GraphCurve::kParabola,
      {"x₁ = 0", "x₂ = 3"},
-     "(1,5; -2,25)",
+     "(1,5; −2,25)",
      {"y = x² − 3x"},
      "в точках x₁ = 0 и x₂ = 3"},
     {"opening_downwards",
@@ -96,7 +96,7 @@ const ViewRow kRows[] = {
      "0",
      "4",
      GraphCurve::kParabola,
-     {"x₁ = 2", "x₂ = -2"},
+     {"x₁ = 2", "x₂ = −2"},
      "(0; 4)",
      {"y = −x² + 4"},
      "ветви направлены вниз"},
@@ -106,9 +106,9 @@ const ViewRow kRows[] = {
      "0,99999999",
      GraphCurve::kParabola,
      {"x₁ = 1,0001", "x₂ = 0,9999"},
-     "(1; -1E-8)",
+     "(1; −1E−8)",
      {"y = x² − 2x + 0,99999999"},
-     "вершина (1; -1E-8)",
+     "вершина (1; −1E−8)",
      false},
     {"linear",
      "0",
@@ -143,26 +143,26 @@ const ViewRow kRows[] = {
      "0",
      "-1e-300",
      GraphCurve::kParabola,
-     {"x₁ = 1", "x₂ = -1"},
-     "(0; -1E-300)",
-     {"y = 1E-300·x² − 1E-300"},
-     "в точках x₁ = 1 и x₂ = -1"},
+     {"x₁ = 1", "x₂ = −1"},
+     "(0; −1E−300)",
+     {"y = 1E−300·x² − 1E−300"},
+     "в точках x₁ = 1 и x₂ = −1"},
     {"huge_coefficients",
      "1e300",
      "0",
      "-4e300",
      GraphCurve::kParabola,
-     {"x₁ = 2", "x₂ = -2"},
-     "(0; -4E300)",
+     {"x₁ = 2", "x₂ = −2"},
+     "(0; −4E300)",
      {"y = 1E300·x² − 4E300"},
-     "вершина (0; -4E300)"},
+     "вершина (0; −4E300)"},
     {"huge_without_real_roots",
      "1e300",
      "1e300",
      "1e300",
      GraphCurve::kParabola,
      {},
-     "(-0,5; 7,5E299)",
+     "(−0,5; 7,5E299)",
      {"y = 1E300·x² + 1E300·x + 1E300"},
      "действительных корней нет"},
     {"tiny_without_real_roots",
@@ -171,8 +171,8 @@ const ViewRow kRows[] = {
      "4e-300",
      GraphCurve::kParabola,
      {},
-     "(0; 4E-300)",
-     {"y = 1E-300·x² + 4E-300"},
+     "(0; 4E−300)",
+     {"y = 1E−300·x² + 4E−300"},
      "действительных корней нет"},
     {"tiny_line",
      "0",
@@ -181,52 +181,52 @@ const ViewRow kRows[] = {
      GraphCurve::kLine,
      {"x = 1"},
      "",
-     {"y = 1E-300·x − 1E-300"},
+     {"y = 1E−300·x − 1E−300"},
      "в точке x = 1"},
     {"roots_1e_minus_10_and_1e10",
      "1",
      "1e10",
      "1",
      GraphCurve::kParabola,
-     {"x₁ = -1E-10", "x₂ = -10000000000"},
-     "(-5000000000; ≈-2,5E19)",
-     {"y = x² + 10000000000x + 1", kFarApart + "x₁ = -1E-10 здесь неотличим от 0"},
+     {"x₁ = −1E−10", "x₂ = −10000000000"},
+     "(−5000000000; ≈−2,5E19)",
+     {"y = x² + 10000000000x + 1", kFarApart + "x₁ = −1E−10 здесь неотличим от 0"},
      "неотличим от 0."},
     {"tiny_leading_coefficient_far_roots",
      "1e-300",
      "1",
      "1",
      GraphCurve::kParabola,
-     {"x₁ = -1", "x₂ = -1E300"},
-     "(-5E299; ≈-2,5E299)",
-     {"y = 1E-300·x² + x + 1", kFarApart + "x₁ = -1 здесь неотличим от 0"},
-     "x₁ = -1 здесь неотличим от 0."},
+     {"x₁ = −1", "x₂ = −1E300"},
+     "(−5E299; ≈−2,5E299)",
+     {"y = 1E−300·x² + x + 1", kFarApart + "x₁ = −1 здесь неотличим от 0"},
+     "x₁ = −1 здесь неотличим от 0."},
     // The vertex's y, -2.5E599, is beyond the double range.
     {"vertex_beyond_the_double_range",
      "1",
      "-1e300",
      "1",
      GraphCurve::kParabola,
-     {"x₁ = 1E300", "x₂ = 1E-300"},
-     "(5E299; ≈-2,5E599)",
-     {"y = x² − 1E300·x + 1", kFarApart + "x₂ = 1E-300 здесь неотличим от 0"},
-     "вершина (5E299; ≈-2,5E599).",
+     {"x₁ = 1E300", "x₂ = 1E−300"},
+     "(5E299; ≈−2,5E599)",
+     {"y = x² − 1E300·x + 1", kFarApart + "x₂ = 1E−300 здесь неотличим от 0"},
+     "вершина (5E299; ≈−2,5E599).",
      true,
      1},
-    // D < 0 by a hair: the window as narrow as doubles near 1 allow, every
-    // tick within the 15 digits of "1".
+    // D < 0 by a hair: the window as narrow as doubles near 1 allow, no
+    // tick told from "1" by its 15 digits, which the caption says.
     {"vertex_a_hair_above_the_axis",
      "1",
      "-2",
      kOneAndAHair.c_str(),
      GraphCurve::kParabola,
      {},
-     "(1; 1E-300)",
-     {"y = x² − 2x + 1"},
+     "(1; 1E−300)",
+     {"y = x² − 2x + 1", "Вершина так близко к оси x, что рисунок не может показать её точно"},
      "действительных корней нет",
      false,
      1,
-     1},
+     0},
 };
 
 class View : public ::testing::TestWithParam<ViewRow> {
@@ -247,7 +247,15 @@ void ExpectTicks(const std::vector<GraphTick>& ticks, long double lo, long doubl
         }
         if (!ticks[i].label.empty()) {
             ++labelled;
-            EXPECT_EQ(ticks[i].label, FormatNumber(static_cast<double>(ticks[i].value)));
+            // The value's 15 digits, with the true minus.
+            std::string digits = FormatNumber(static_cast<double>(ticks[i].value));
+            if (digits.starts_with('-')) {
+                digits.replace(0, 1, "−");
+            }
+            if (const std::size_t exponent = digits.find("E-"); exponent != std::string::npos) {
+                digits.replace(exponent + 1, 1, "−");
+            }
+            EXPECT_EQ(ticks[i].label, digits);
             EXPECT_EQ(std::count(texts.begin(), texts.end(), ticks[i].label), 0) << ticks[i].label;
             texts.push_back(ticks[i].label);
         }
@@ -268,10 +276,9 @@ TEST_P(View, Row)
         roots.push_back(root.label);
     }
     EXPECT_EQ(roots, row.roots);
-    EXPECT_EQ(view.hasVertex, row.curve == GraphCurve::kParabola);
     EXPECT_EQ(view.vertexLabel, row.vertex);
     EXPECT_EQ(view.caption, row.caption);
-    EXPECT_NE(view.description.find(row.described), std::string::npos) << view.description;
+    EXPECT_NE(view.description.find(SpokenText(row.described)), std::string::npos) << view.description;
 
     // The x-axis is always inside, and x = 0 where it is near.
     ASSERT_LT(view.xMin, view.xMax);
@@ -285,7 +292,7 @@ TEST_P(View, Row)
         EXPECT_LE(view.XFraction(root.x), 0.95) << root.label;
         EXPECT_NEAR(view.YFraction(view.CurveAt(root.x)), view.YFraction(0), 1e-9) << root.label;
     }
-    if (view.hasVertex) {
+    if (view.curve == GraphCurve::kParabola) {
         EXPECT_GE(view.XFraction(view.h), 0.05);
         EXPECT_LE(view.XFraction(view.h), 0.95);
         EXPECT_GE(view.YFraction(view.k), 0.05);
