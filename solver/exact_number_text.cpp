@@ -122,6 +122,19 @@ LeadingDigits Leading(const mpz_class& integer, long exponent)
 
 }  // namespace
 
+std::string WithTrueMinus(std::string_view number)
+{
+    std::string text;
+    for (const char character : number) {
+        if (character == '-') {
+            text += "\u2212";
+        } else {
+            text += character;
+        }
+    }
+    return text;
+}
+
 std::size_t DigitCount(const mpz_class& integer)
 {
     // mpz_sizeinbase is exact in base 10 or one too large; the exact count

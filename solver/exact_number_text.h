@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <string>
+#include <string_view>
 
 namespace quadroots::solver {
 
@@ -45,6 +46,10 @@ inline constexpr std::size_t kExactDigits = 40;
 // sqrt(radicand) x 10^exponent for a radicand > 0, rounded to 15 significant
 // digits (always: the exact roots have their own forms). Never fails.
 [[nodiscard]] std::string RoundedSquareRootText(const mpz_class& radicand, long exponent);
+
+// A number text for the mathematics: every "-" (the sign, the exponent's)
+// as the true minus, U+2212: "-1.5E-5" becomes "−1.5E−5". Never fails.
+[[nodiscard]] std::string WithTrueMinus(std::string_view number);
 
 // How many decimal digits the magnitude of `integer` has (1 for 0). Never
 // fails.

@@ -13,6 +13,7 @@
 #include "solver/integer_coefficients.h"
 #include "solver/number_settings.h"
 #include "solver/parse_number.h"
+#include "solver/polynomial_text.h"
 #include "solver/solve_equation.h"
 #include "solver/square_root_form.h"
 #include "solver/surd.h"
@@ -23,21 +24,9 @@ namespace {
 constexpr std::string_view kMinus = "\u2212";  // −
 constexpr std::string_view kPlusMinus = "±";
 
-// A number in the mathematics, with the true minus, in its exponent too:
-// "-1.5E-5" becomes "−1.5E−5". Only texts the program writes come here,
-// never a text as typed.
-std::string Math(std::string_view number)
-{
-    std::string text;
-    for (const char character : number) {
-        if (character == '-') {
-            text += kMinus;
-        } else {
-            text += character;
-        }
-    }
-    return text;
-}
+// A number in the mathematics, with the true minus, in its exponent too.
+// Only texts the program writes come here, never a text as typed.
+std::string Math(std::string_view number) { return WithTrueMinus(number); }
 
 std::string Math(const NumberText& number) { return Math(number.text); }
 
@@ -106,34 +95,6 @@ std::string OverflowStep(std::string_view what)
 {
     return std::string(what) + " по модулю больше наибольшего числа double (" + LargestDouble() +
            "): программа сообщает «" + WithFinalPeriod(kOverflowMessage) + "»";
-}
-
-// The polynomial of the given terms (number texts as written, with "-"),
-// zero ones left out: "2x − 4". The coefficient 1 is left out before a
-// letter, and one in scientific form stands apart from it (1E−5·x²).
-std::string Polynomial(std::initializer_list<std::pair<const std::string*, std::string_view>> terms)
-{
-    std::string text;
-    for (const auto& [number, suffix] : terms) {
-        if (*number == "0") {
-            continue;
-        }
-        const bool negative = number->starts_with('-');
-        std::string magnitude = Math(negative ? number->substr(1) : *number);
-        if (text.empty()) {
-            text += negative ? kMinus : "";
-        } else {
-            text += negative ? " " + std::string(kMinus) + " " : " + ";
-        }
-        if (magnitude == "1" && !suffix.empty()) {
-            magnitude.clear();
-        } else if (!suffix.empty() && magnitude.find('E') != std::string::npos) {
-            magnitude += "·";
-        }
-        text += magnitude;
-        text += suffix;
-    }
-    return text.empty() ? "0" : text;
 }
 
 // A real root: its exact form where one is short, its value rounded, and
@@ -269,11 +230,11 @@ public:
             Add(StepKind::kFinalAnswer, "Ответ: x — любое число.");
             break;
         case EquationCase::kAandCZero:
-            WriteZeroRoot("a = 0 и c = 0: уравнение принимает вид bx = 0", Polynomial({{&b_.written.text, "x"}}),
+            WriteZeroRoot("a = 0 и c = 0: уравнение принимает вид bx = 0", PolynomialText({{b_.written.text, "x"}}),
                           b_.written.exact, "x");
             break;
         case EquationCase::kBandCZero:
-            WriteZeroRoot("b = 0 и c = 0: уравнение принимает вид ax² = 0", Polynomial({{&a_.written.text, "x²"}}),
+            WriteZeroRoot("b = 0 и c = 0: уравнение принимает вид ax² = 0", PolynomialText({{a_.written.text, "x²"}}),
                           a_.written.exact, "x²");
             break;
         case EquationCase::kAandBZero:
@@ -386,8 +347,7 @@ private:
     {
         if (a_.typed.exact && b_.typed.exact && c_.typed.exact) {
             Add(StepKind::kEquation,
-                "Уравнение: " + Polynomial({{&a_.typed.text, "x²"}, {&b_.typed.text, "x"}, {&c_.typed.text, ""}}) +
-                    " = 0");
+                "Уравнение: " + QuadraticEquationText(a_.typed.text, b_.typed.text, c_.typed.text));
         } else {
             Add(StepKind::kEquation, "Уравнение: ax² + bx + c = 0");
         }
@@ -508,7 +468,7 @@ private:
     {
         std::string working = "a = 0: уравнение линейное, bx + c = 0";
         if (b_.written.exact && c_.written.exact) {
-            working += ", то есть " + Polynomial({{&b_.written.text, "x"}, {&c_.written.text, ""}}) + " = 0";
+            working += ", то есть " + PolynomialText({{b_.written.text, "x"}, {c_.written.text, ""}}) + " = 0";
         }
         Add(StepKind::kWorking, working + ".");
         WriteOneRoot("x = −c/b", PutIn(-c_.integer, b_.integer), Rational(mpq_class(-c_.integer, b_.integer)));
@@ -601,8 +561,7 @@ private:
             if (k.exact && root->m == 1) {
                 rootText = Math(k);
             } else if (k.exact) {
-                rootText = (k.text == "1" ? "" : Math(k) + (k.text.find('E') != std::string::npos ? "·" : "")) + "√" +
-                           root->m.get_str();
+                rootText = TermText(Math(k), "√" + root->m.get_str());
             }
         }
         Chain rootLine("√D");
@@ -656,7 +615,7 @@ private:
             return;
         }
         const std::string rootText =
-            root->m == 1 ? root->k.get_str() : (root->k == 1 ? "" : root->k.get_str()) + "√" + root->m.get_str();
+            root->m == 1 ? root->k.get_str() : TermText(root->k.get_str(), "√" + root->m.get_str());
         const std::string kSquared = mpz_class(k * k).get_str();
         const std::string acText = mpz_class(abs(ac)).get_str();
         const std::string difference = kSquared + (ac < 0 ? " + " : " " + std::string(kMinus) + " ") + acText;
@@ -676,7 +635,7 @@ private:
     {
         std::string working = "c = 0: неполное уравнение ax² + bx = 0, x(ax + b) = 0";
         if (a_.written.exact && b_.written.exact) {
-            working += ", то есть x(" + Polynomial({{&a_.written.text, "x"}, {&b_.written.text, ""}}) + ") = 0";
+            working += ", то есть x(" + PolynomialText({{a_.written.text, "x"}, {b_.written.text, ""}}) + ") = 0";
         }
         Add(StepKind::kWorking, working + ", откуда x = 0 или ax + b = 0.");
         const RootValue x2 = Rational(mpq_class(-b_.integer, a_.integer));
