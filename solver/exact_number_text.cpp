@@ -1,8 +1,10 @@
 #include "solver/exact_number_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "solver/format_number.h"
+#include "solver/integer_coefficients.h"
 
 namespace quadroots::solver {
 namespace {
@@ -158,6 +160,14 @@ NumberText DecimalText(const mpz_class& integer, long exponent)
         return {Layout(integer < 0, std::move(digits), leading.e), true};
     }
     return {Rounded(integer < 0, std::move(digits), leading.e, leading.sticky), false};
+}
+
+NumberText TypedValueText(const DecimalValue& value)
+{
+    const std::array<const DecimalValue*, 1> values{&value};
+    std::array<mpz_class, 1> integer;
+    ScaleToIntegers(values, integer);
+    return DecimalText(integer[0], integer[0] == 0 ? 0 : static_cast<long>(LeastScale(values)));
 }
 
 std::string RoundedDecimalText(const mpz_class& integer, long exponent)

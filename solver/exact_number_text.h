@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "solver/decimal_value.h"
+
 namespace quadroots::solver {
 
 // Exact values written for a reader, in the layout of FormatNumber
@@ -29,6 +31,10 @@ inline constexpr std::size_t kExactDigits = 40;
 
 // integer x 10^exponent. Never fails.
 [[nodiscard]] NumberText DecimalText(const mpz_class& integer, long exponent);
+
+// The exact value of a number text as ParseNumber read it ("+3.50" and
+// "3.5e0" are "3.5"), as DecimalText writes it. Never fails.
+[[nodiscard]] NumberText TypedValueText(const DecimalValue& value);
 
 // integer x 10^exponent rounded to 15 significant digits (to nearest, ties
 // to even) however short it is. Never fails.

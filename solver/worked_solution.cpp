@@ -297,10 +297,7 @@ private:
     void Scale()
     {
         for (Coefficient* coefficient : {&a_, &b_, &c_}) {
-            const std::array<const DecimalValue*, 1> value{&coefficient->exact};
-            std::array<mpz_class, 1> integer;
-            ScaleToIntegers(value, integer);
-            coefficient->typed = DecimalText(integer[0], integer[0] == 0 ? 0 : static_cast<long>(LeastScale(value)));
+            coefficient->typed = TypedValueText(coefficient->exact);
         }
         const DecimalValue zero;
         const auto read = [&](const Coefficient& coefficient) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "solver/parse_number.h"
 #include "support/numeric_locale.h"
 
 namespace quadroots::solver {
@@ -109,6 +110,20 @@ TEST_F(ExactText, CommaSeparator)
     EXPECT_EQ(DecimalText(1156, -2).text, "11,56");
     EXPECT_EQ(DecimalText(15, 299).text, "1,5E300");
     EXPECT_EQ(RoundedSquareRootText(3, 0), "1,73205080756888");
+}
+
+TEST_F(ExactText, TypedValueAsRead)
+{
+    const char* const rows[][2] = {
+        {"+3.50", "3.5"}, {"3.5e0", "3.5"},     {"-0012.500e1", "-125"},
+        {"-0", "0"},      {"1e-400", "1E-400"},  // below the double range, as typed
+        {"0.1", "0.1"},                          // not the double's 0.1000000000000000055...
+    };
+    for (const auto& [typed, written] : rows) {
+        DecimalValue value;
+        static_cast<void>(ParseNumber(typed, value));
+        EXPECT_EQ(TypedValueText(value).text, written) << typed;
+    }
 }
 
 TEST(DigitCount, AroundPowersOfTen)
