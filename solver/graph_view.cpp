@@ -76,28 +76,28 @@ std::vector<GraphTick> Ticks(long double lo, long double hi)
     return ticks;
 }
 
-// One term of "y = x² − 3x + 2": " − 3x" after another term, "−3x" first.
-void AppendTerm(std::string& text, double coefficient, std::string_view power)
+// "y = 3x² + 7x − 11" from the values as typed, not their doubles, so
+// that 1, 2, 1.000000000000001 is not captioned y = x² + 2x + 1; a text
+// that underflows to 0 reads as the 0 the solver took. A value of more
+// digits than an exact text holds is rounded, and the caption says "≈".
+std::string FunctionText(const std::array<DecimalValue, 3>& exact, const std::array<double, 3>& doubles)
 {
-    if (coefficient == 0) {
-        return;
+    std::array<std::string, 3> texts;
+    bool rounded = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (doubles[i] == 0) {
+            texts[i] = "0";
+            continue;
+        }
+        NumberText text = TypedValueText(exact[i]);
+        rounded = rounded || !text.exact;
+        texts[i] = std::move(text.text);
     }
-    const bool first = text.size() == std::string_view("y = ").size();
-    if (coefficient < 0) {
-        text += first ? "−" : " − ";
-    } else if (!first) {
-        text += " + ";
+    std::string function = QuadraticFunctionText(texts[0], texts[1], texts[2]);
+    if (rounded) {
+        function.replace(0, std::string_view("y =").size(), "y ≈");
     }
-    text += TermText(FormatNumber(std::fabs(coefficient)), power);
-}
-
-std::string FunctionText(double a, double b, double c)
-{
-    std::string text = "y = ";
-    AppendTerm(text, a, "x²");
-    AppendTerm(text, b, "x");
-    AppendTerm(text, c, "");
-    return text;
+    return function;
 }
 
 std::string RootsInWords(const GraphView& view)
@@ -438,7 +438,7 @@ GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::s
     view.yTicks = Ticks(view.yMin, view.yMax);
 
     if (view.caption.empty()) {
-        view.caption.push_back(FunctionText(a, b, c));
+        view.caption.push_back(FunctionText(exact, {a, b, c}));
     }
     if (std::string line = Indistinct(view, distinct, solution); !line.empty()) {
         view.caption.push_back(std::move(line));

@@ -213,6 +213,40 @@ const ViewRow kRows[] = {
      "вершина (5E299; ≈−2,5E599).",
      true,
      1},
+    // The equation as typed, not as its doubles: these would be x² + 2x + 1,
+    // touching the axis, and 14.26x + 4.94065645841247E-324 (whose root is
+    // the double 0, as the result writes it).
+    {"captioned_as_typed",
+     "1",
+     "2",
+     "1,000000000000001",
+     GraphCurve::kParabola,
+     {},
+     "(−1; 1E−15)",
+     {"y = x² + 2x + 1,000000000000001"},
+     "не пересекает ось x",
+     false},
+    {"least_subnormal_as_typed",
+     "0",
+     "14,26",
+     "5e-324",
+     GraphCurve::kLine,
+     {"x = 0"},
+     "",
+     {"y = 14,26x + 5E−324"},
+     "Прямая y = 14,26x + 5E−324"},
+    // Roots one double apart or equal as doubles: the caption says the
+    // picture cannot show them apart.
+    {"roots_equal_as_doubles",
+     "1",
+     "2",
+     "0,9999999999999999999999999999999999",
+     GraphCurve::kParabola,
+     {"x₁ ≈ x₂ ≈ −1"},
+     "(−1; −1E−34)",
+     {"y = x² + 2x + 0,9999999999999999999999999999999999",
+      "Корни x₁ и x₂ так близки, что рисунок не может показать их точно"},
+     "не может показать их точно."},
     // D < 0 by a hair: the window as narrow as doubles near 1 allow, no
     // tick told from "1" by its 15 digits, which the caption says.
     {"vertex_a_hair_above_the_axis",
@@ -222,7 +256,7 @@ const ViewRow kRows[] = {
      GraphCurve::kParabola,
      {},
      "(1; 1E−300)",
-     {"y = x² − 2x + 1", "Вершина так близко к оси x, что рисунок не может показать её точно"},
+     {"y ≈ x² − 2x + 1", "Вершина так близко к оси x, что рисунок не может показать её точно"},
      "действительных корней нет",
      false,
      1,
@@ -339,6 +373,26 @@ INSTANTIATE_TEST_SUITE_P(GraphView, NoPicture,
                                            NoPictureRow{"coefficient_overflows", "1e309", "1", "1"},
                                            NoPictureRow{"root_overflows", "1e-300", "1e300", "0"}),
                          [](const ::testing::TestParamInfo<NoPictureRow>& row) { return std::string(row.param.name); });
+
+// What a Russian voice is given: signs and letters as words.
+TEST(GraphView, SpokenText)
+{
+    const struct {
+        const char* written;
+        const char* spoken;
+    } rows[] = {
+        {"x₁ = −2", "икс один равно минус 2"},
+        {"x₂ ≈ −3,41", "икс два примерно минус 3,41"},
+        {"y = x² + 5x + 6", "игрек равно икс в квадрате плюс 5 икс плюс 6"},
+        {"x = -1E−10", "икс равно минус 1 на 10 в степени минус 10"},
+        {"y = 1E−300·x² − 1", "игрек равно 1 на 10 в степени минус 300 икс в квадрате минус 1"},
+        {"вершина (1,5; −0,25).", "вершина (1,5; минус 0,25)."},
+        {"ось x: корней нет", "ось икс: корней нет"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(SpokenText(row.written), row.spoken) << row.written;
+    }
+}
 
 // Ticks are written with the separator of the moment.
 TEST(GraphView, TicksFollowTheSeparator)
