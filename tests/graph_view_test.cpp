@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -392,6 +396,45 @@ TEST(GraphView, SpokenText)
     for (const auto& row : rows) {
         EXPECT_EQ(SpokenText(row.written), row.spoken) << row.written;
     }
+}
+
+// The description of x² + 5x + 6 as a Russian voice speaks it: both roots
+// negative ("минус два", "минус три"), where "-2" would be read "два". The
+// phonemes are espeak-ng's (scripts/install-deps.sh installs it for the
+// tests).
+TEST(GraphView, DescriptionSpeaksTheSigns)
+{
+    if (std::system("command -v espeak-ng >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "espeak-ng is not installed";
+    }
+    const testing::ScopedNumericLocale comma{testing::kCommaLocale};
+    const std::optional<GraphView> view = GraphOfEquation("1", "5", "6");
+    ASSERT_TRUE(view.has_value());
+    const std::string path = ::testing::TempDir() + "description.txt";
+    {
+        std::ofstream file(path);
+        file << view->description;
+    }
+    const auto phonemes = [](const std::string& file) {
+        std::string result;
+        if (FILE* pipe = popen(("espeak-ng -v ru -q -x -f '" + file + "'").c_str(), "r")) {
+            std::array<char, 4096> buffer{};
+            while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+                result += buffer.data();
+            }
+            pclose(pipe);
+        }
+        return result;
+    };
+    const std::string spoken = phonemes(path);
+    EXPECT_NE(spoken.find("m;'inus dv'A"), std::string::npos) << view->description << "\n" << spoken;
+    EXPECT_NE(spoken.find("m;'inus tR;'i"), std::string::npos) << view->description << "\n" << spoken;
+    // The hyphen loses the sign: the check above would catch it.
+    {
+        std::ofstream file(path);
+        file << "x₁ = -2";
+    }
+    EXPECT_EQ(phonemes(path).find("m;'inus"), std::string::npos);
 }
 
 // Ticks are written with the separator of the moment.
