@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -459,6 +460,23 @@ TEST_F(EquationGraphWidget, KeyboardReachesTheCopy)
     QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
     QApplication::sendEvent(&graph_, &copy);
     EXPECT_GT(DrawnPixels(QApplication::clipboard()->image()), 4000);
+}
+
+// The help window's text and the picture sit beside each other: the text's
+// own menu ("Копировать", "Выделить всё") is the toolkit's, in Russian under
+// the C locale the tests run in, as the program is under every locale.
+TEST(ToolkitTexts, RussianUnderEveryLocale)
+{
+    QTextEdit text;
+    text.setPlainText(QStringLiteral("x"));
+    text.selectAll();
+    const std::unique_ptr<QMenu> menu(text.createStandardContextMenu());
+    QStringList names;
+    for (const QAction* action : menu->actions()) {
+        names << action->text();
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("&Копировать\tCtrl+C"))) << names.join(u'|').toStdString();
+    EXPECT_FALSE(names.join(u'|').contains(QStringLiteral("Copy"))) << names.join(u'|').toStdString();
 }
 
 TEST_F(EquationGraphWidget, ScreenReaderReadsTheRootsAndTheVertex)
