@@ -22,6 +22,8 @@
 #include "solver/final_period.h"
 #include "solver/format_number.h"
 #include "solver/number_settings.h"
+#include "solver/result_view.h"
+#include "solver/solve_equation.h"
 #include "solver/worked_solution.h"
 #include "ui/beside_or_below_layout.h"
 #include "ui/fonts.h"
@@ -272,13 +274,23 @@ void HelpWindow::WriteText()
         cursor.insertText(text, format);
     };
 
-    picture_->SetEquation(equation_);
     line(QStringLiteral("Решение"), bold);
     if (!equation_) {
+        picture_->SetSolution({}, std::nullopt);
         line(QStringLiteral("Решение уравнения появится здесь, когда вы нажмёте «Вычислить»."), plain);
     } else {
+        // Solved once: the text and the picture show the same Solution.
         const auto& [a, b, c] = *equation_;
-        for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c).steps) {
+        const auto [solution, failed] = [&]() -> std::pair<std::optional<solver::Solution>, bool> {
+            solver::DiscardedView view;
+            try {
+                return {solver::SolveEquation(a, b, c, view), false};
+            } catch (const solver::Exception&) {
+                return {std::nullopt, true};
+            }
+        }();
+        picture_->SetSolution(*equation_, solution);
+        for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c, solution, failed).steps) {
             line(FromUtf8(step.text),
                  step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
         }
