@@ -44,16 +44,29 @@ protected:
     }
 
     // Presses F1 in the main window and runs `whileUp` once the help window
-    // is up; returns when the modal showing has ended. The watchdog ends a
+    // is up, shown modally and active (its shortcuts, Esc, take keys only
+    // then); returns when the modal showing has ended. The watchdog ends a
     // showing that `whileUp` failed to end, and fails the test.
     void PressF1With(const std::function<void()>& whileUp)
     {
         bool ran = false;
-        QTimer::singleShot(30, help_.get(), [&] {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, help_.get(), [&] {
+            if (ran || !help_->IsShownModally() || !help_->isVisible()) {
+                return;
+            }
             ran = true;
-            EXPECT_TRUE(help_->IsShownModally());
+            poll.stop();
+            // The offscreen platform, or a window manager slowed by a loaded
+            // machine, may leave the activation to the test.
+            if (!QTest::qWaitForWindowActive(help_.get(), 1000) || QApplication::activeWindow() != help_.get()) {
+                QApplication::setActiveWindow(help_.get());
+            }
+            EXPECT_EQ(QApplication::activeWindow(), help_.get());
             whileUp();
         });
+        poll.start();
         const testing::ModalWatchdog watchdog;
         // F1 is a shortcut of the main window: it acts while that is the
         // active window. The offscreen platform, with no window manager,

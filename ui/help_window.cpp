@@ -218,8 +218,13 @@ void HelpWindow::PlaceBesideOwner()
     // The window manager frames a window where its client is placed, so
     // the client goes where the frame leaves it, by the same decoration.
     placed_ = frame.marginsRemoved(margins);
-    const QPoint frameScreenPixels = (QPointF(frame.topLeft()) * owner->screen()->devicePixelRatio()).toPoint();
-    SetOuterGeometry(QRect(frameScreenPixels, frame.size()));
+    if (!framedMargins_ || isVisible()) {
+        // Until framed, and on being framed, the outer geometry the window
+        // fits its client to once the frame is known, in place of the one
+        // it was made with; later showings place the client alone.
+        const QPoint frameScreenPixels = (QPointF(frame.topLeft()) * owner->screen()->devicePixelRatio()).toPoint();
+        SetOuterGeometry(QRect(frameScreenPixels, frame.size()));
+    }
     setGeometry(placed_);
 }
 
