@@ -321,6 +321,24 @@ TEST_F(HelpWindow, FirstOpensBesideTheMainWindowShowingTheWholeSolution)
     EXPECT_TRUE(whole);
 }
 
+// From the keyboard: Tab goes from the text to the picture, then to "Ок".
+TEST_F(HelpWindow, PictureIsInTheTabOrderBetweenTheTextAndOk)
+{
+    Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    QWidget* afterText = nullptr;
+    QWidget* afterPicture = nullptr;
+    PressF1With([&] {
+        helpParts_.text->setFocus();
+        QTest::keyClick(helpParts_.text, Qt::Key_Tab);
+        afterText = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterPicture = QApplication::focusWidget();
+        helpParts_.okButton->click();
+    });
+    EXPECT_EQ(afterText, helpParts_.picture);
+    EXPECT_EQ(afterPicture, helpParts_.okButton);
+}
+
 // The picture gets at least 300 x 220 where the screen has room for that
 // beside the main window (the windows' tests run on 1280 x 1024 at scales
 // 1 to 2, that is 1280 x 1024 down to 640 x 512 logical pixels); the window
