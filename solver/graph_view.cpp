@@ -244,7 +244,9 @@ std::string ShortNumberText(double value, int digits)
     // result's 15 digits do: the root nearest 0.1 is "0.1".
     for (int count = 1; count <= std::max(digits + 1, 4) && value != 0 && std::isfinite(value); ++count) {
         std::array<char, 40> written{};
-        std::snprintf(written.data(), written.size(), "%+.*e", count - 1, value);
+        if (std::snprintf(written.data(), written.size(), "%+.*e", count - 1, value) <= 0) {
+            break;
+        }
         if (std::strtod(written.data(), nullptr) != value) {
             continue;
         }
@@ -384,7 +386,7 @@ GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::s
                ShortNumberText(mpq_class(solution.roots[1]), digits)) {
         ++digits;
     }
-    const auto named = [digits](std::string name, double root, bool near) {
+    const auto named = [digits](const std::string& name, double root, bool near) {
         const std::string value = ShortNumberText(root, digits);
         constexpr std::string_view kNear = "≈";
         return value.starts_with(kNear) ? name + " ≈ " + value.substr(kNear.size())

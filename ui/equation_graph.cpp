@@ -137,8 +137,9 @@ private:
         }
         bool above = false;
         bool below = false;
-        for (qreal x = near.left(); x <= near.right() + 1; x += 2) {
-            const qreal column = std::min(x, near.right());
+        const int samples = static_cast<int>(std::ceil(near.width() / 2));
+        for (int i = 0; i <= samples; ++i) {
+            const qreal column = std::min(near.left() + 2 * i, near.right());
             const long double value = view_.xMin + static_cast<long double>((column - Plot().left()) / Plot().width()) *
                                                        (view_.xMax - view_.xMin);
             const qreal y = At(value, view_.CurveAt(value)).y();

@@ -277,6 +277,7 @@ std::vector<QSize> HelpWindow::ClientSizes() const
         contents = {{besideWidth, besideHeight}, {std::max(text.width(), kLeastPicture.width()), belowHeight}};
     }
     std::vector<QSize> clients;
+    clients.reserve(contents.size());
     for (const QSize content : contents) {
         clients.emplace_back(std::max(content.width(), okButton_->width()) + 2 * kSpacing,
                              content.height() + okButton_->height() + 3 * kSpacing);
@@ -370,10 +371,11 @@ void HelpWindow::WriteText()
     } else {
         // Solved once: the text and the picture show the same Solution.
         const auto& [a, b, c] = *equation_;
-        const auto [solution, failed] = [&]() -> std::pair<std::optional<solver::Solution>, bool> {
+        const auto [solution, failed] = [this]() -> std::pair<std::optional<solver::Solution>, bool> {
             solver::DiscardedView view;
             try {
-                return {solver::SolveEquation(a, b, c, view), false};
+                const auto& [aText, bText, cText] = *equation_;
+                return {solver::SolveEquation(aText, bText, cText, view), false};
             } catch (const solver::Exception&) {
                 return {std::nullopt, true};
             }
