@@ -282,6 +282,14 @@ TEST_P(PictureTexts, StandApartBesideTheirMarks)
     EXPECT_EQ(placement.vertex.has_value(), view->curve == GraphCurve::kParabola && view->k != 0);
     EXPECT_GE(xNumbers, 2);
     EXPECT_GE(yNumbers, 2);
+    // Each axis drawn is named.
+    const auto named = [&](const char* name) {
+        return std::any_of(texts.begin(), texts.end(), [&](const GraphText& text) {
+            return text.kind == GraphTextKind::kAxisName && text.text == QLatin1String(name);
+        });
+    };
+    EXPECT_TRUE(named("x"));
+    EXPECT_EQ(named("y"), view->xMin <= 0 && 0 <= view->xMax);
 }
 
 const PictureRow kSchoolPictures[] = {
@@ -297,6 +305,10 @@ const PictureRow kSchoolPictures[] = {
     {"line", "0", "3", "1"},
     {"line_near_zero", "0", "7", "2"},
     {"far_roots", "1", "1e10", "1"},
+    {"y_axis_near_the_right_edge", "4", "8", "1"},
+    {"y_axis_at_the_right_edge", "3", "16", "17"},
+    {"roots_minus_2_and_4", "1", "-2", "-8"},
+    {"line_through_minus_a_third", "0", "3", "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EquationGraph, PictureTexts,

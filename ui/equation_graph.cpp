@@ -250,12 +250,16 @@ private:
     void AxisNames()
     {
         const QString x = QStringLiteral("x");
-        const QPointF end(Plot().right() - 2, AxisY());
-        Take({Box(x, end - QPointF(0, kGap), Qt::AlignRight | Qt::AlignBottom),
-              Box(x, end + QPointF(0, kGap), Qt::AlignRight | Qt::AlignTop),
-              Box(x, end - QPointF(12, kGap), Qt::AlignRight | Qt::AlignBottom),
-              Box(x, end + QPointF(-12, kGap), Qt::AlignRight | Qt::AlignTop)},
-             x, GraphTextKind::kAxisName);
+        // By the arrow, or where the y-axis stands there, just left of it.
+        std::vector<QRectF> boxes;
+        for (const qreal rise : {kGap, kGap + LineHeight()}) {
+            for (const qreal from : {Plot().right() - 2, Plot().right() - 14, AxisX() - kGap - 2}) {
+                const QPointF end(from, AxisY());
+                boxes.push_back(Box(x, end - QPointF(0, rise), Qt::AlignRight | Qt::AlignBottom));
+                boxes.push_back(Box(x, end + QPointF(0, rise), Qt::AlignRight | Qt::AlignTop));
+            }
+        }
+        Take(boxes, x, GraphTextKind::kAxisName);
         if (YAxisShown()) {
             const QString y = QStringLiteral("y");
             const QPointF top(AxisX(), Plot().top());
