@@ -18,6 +18,9 @@
 #include <cmath>
 #include <string>
 
+#include "solver/failures.h"
+#include "solver/result_view.h"
+#include "solver/solve_equation.h"
 #include "support/numeric_locale.h"
 
 namespace quadroots::ui {
@@ -350,10 +353,26 @@ TEST(EquationGraph, AxisFallsOnWholePixels)
 
 class EquationGraphWidget : public ::testing::Test {
 protected:
+    // The picture of the texts, solved as the help window solves them; none
+    // for no equation, a prompt or a failure.
+    void SetEquation(const std::optional<std::array<std::string, 3>>& texts)
+    {
+        std::optional<solver::Solution> solution;
+        if (texts) {
+            solver::DiscardedView view;
+            try {
+                solution = solver::SolveEquation((*texts)[0], (*texts)[1], (*texts)[2], view);
+            } catch (const solver::Exception&) {
+                solution.reset();
+            }
+        }
+        graph_.SetSolution(texts.value_or(std::array<std::string, 3>{}), solution);
+    }
+
     void SetUp() override
     {
         graph_.resize(320, 240);
-        graph_.SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
+        SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
     }
 
     testing::ScopedNumericLocale locale_{testing::kPointLocale};
@@ -430,7 +449,7 @@ TEST_F(EquationGraphWidget, KeyboardReachesTheCopy)
     graph_.setParent(nullptr);
     graph_.setParent(&window_);
     auto* after = new QPushButton(QStringLiteral("Ок"), &window_);
-    graph_.SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
+    SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
     window_.show();
     before->setFocus();
     QApplication::processEvents();
@@ -500,7 +519,7 @@ TEST_F(EquationGraphWidget, ScreenReaderReadsTheRootsAndTheVertex)
               QStringLiteral("Парабола игрек равно икс в квадрате минус 3 икс плюс 2, ветви направлены вверх, "
                              "пересекает ось икс в точках икс один равно 2 и икс два равно 1; вершина (1.5; минус "
                              "0.25)."));
-    graph_.SetEquation(std::nullopt);
+    SetEquation(std::nullopt);
     EXPECT_EQ(accessible->text(QAccessible::Description), QString());
 }
 
@@ -515,9 +534,9 @@ TEST_F(EquationGraphWidget, HiddenWithoutAnEquationAPromptOrAFailure)
         std::array<std::string, 3>{"1e-300", "1e300", "0"},
     };
     for (const auto& texts : none) {
-        graph_.SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
+        SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
         ASSERT_TRUE(graph_.isVisible());
-        graph_.SetEquation(texts);
+        SetEquation(texts);
         EXPECT_FALSE(graph_.isVisible()) << (texts ? (*texts)[0] + " " + (*texts)[1] + " " + (*texts)[2] : "none");
         EXPECT_FALSE(graph_.View().has_value());
     }

@@ -544,11 +544,6 @@ void EquationGraph::SetSolution(const std::array<std::string, 3>& texts,
     Show(solution ? std::optional(solver::GraphOfSolution(a, b, c, *solution)) : std::nullopt);
 }
 
-void EquationGraph::SetEquation(const std::optional<std::array<std::string, 3>>& texts)
-{
-    Show(texts ? solver::GraphOfEquation((*texts)[0], (*texts)[1], (*texts)[2]) : std::nullopt);
-}
-
 void EquationGraph::Show(std::optional<solver::GraphView> view)
 {
     view_ = std::move(view);

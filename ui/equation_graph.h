@@ -87,8 +87,6 @@ public:
     // for none (no equation, a prompt or a failure). Never fails
     // (std::bad_alloc aside).
     void SetSolution(const std::array<std::string, 3>& texts, const std::optional<solver::Solution>& solution);
-    // The same, solving the texts (none: no equation).
-    void SetEquation(const std::optional<std::array<std::string, 3>>& texts);
     [[nodiscard]] const std::optional<solver::GraphView>& View() const noexcept { return view_; }
 
     // The picture drawn at `size` (logical pixels), at the screen's scale.
