@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -285,6 +286,11 @@ void ExpectTicks(const std::vector<GraphTick>& ticks, long double lo, long doubl
         }
         if (!ticks[i].label.empty()) {
             ++labelled;
+            // Its 15 digits name it, not a neighbour: 26.999999999999998 is not "27".
+            if (ticks.size() > 1) {
+                const long double step = ticks[1].value - ticks[0].value;
+                EXPECT_LE(std::fabs(ticks[i].value) * 1e-13L, step) << ticks[i].label;
+            }
             // The value's 15 digits, with the true minus.
             std::string digits = FormatNumber(static_cast<double>(ticks[i].value));
             if (digits.starts_with('-')) {
@@ -377,6 +383,24 @@ INSTANTIATE_TEST_SUITE_P(GraphView, NoPicture,
                                            NoPictureRow{"coefficient_overflows", "1e309", "1", "1"},
                                            NoPictureRow{"root_overflows", "1e-300", "1e300", "0"}),
                          [](const ::testing::TestParamInfo<NoPictureRow>& row) { return std::string(row.param.name); });
+
+// At the precision limit the vertex stands where its label says, from the
+// exact values, not from the rounded roots; the ticks, which 15 digits
+// cannot tell apart there, go unlabelled, and the caption says so.
+TEST(GraphView, VertexAtThePrecisionLimitStandsAtItsLabel)
+{
+    const testing::ScopedNumericLocale point{testing::kPointLocale};
+    const std::optional<GraphView> view = GraphOfEquation("1", "191.99999999999995", "9215.9999999999952");
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->vertexLabel, "(≈−96; −6.25E−28)");
+    EXPECT_NEAR(static_cast<double>(view->k), -6.25e-28, 1e-40);
+    EXPECT_NEAR(static_cast<double>(view->h), -95.999999999999975, 1e-13);
+    EXPECT_GT(view->YFraction(view->k), 0.05);
+    EXPECT_TRUE(std::none_of(view->xTicks.begin(), view->xTicks.end(),
+                             [](const GraphTick& tick) { return !tick.label.empty(); }));
+    ASSERT_EQ(view->caption.size(), 2U);
+    EXPECT_EQ(view->caption[1], "Корни x₁ и x₂ так близки, что рисунок не может показать их точно");
+}
 
 // What a Russian voice is given: signs and letters as words.
 TEST(GraphView, SpokenText)
