@@ -45,9 +45,10 @@ TApplication& Application() { return *static_cast<TApplication*>(QCoreApplicatio
 
 void TApplication::LoadToolkitTranslations()
 {
-    // The toolkit's own texts (a field's context menu) in the user's language.
+    // The toolkit's own texts (a field's context menu) in Russian, as the
+    // program's own are, under every locale: under C they would be English.
     auto catalogue = std::make_unique<QTranslator>();
-    if (catalogue->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (catalogue->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         catalogue->setParent(this);
         installTranslator(catalogue.release());

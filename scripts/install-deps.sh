@@ -16,12 +16,13 @@ run_packages="
   fonts-liberation qt6-translations-l10n qt6-wayland
 "
 # Testing: GoogleTest and Benchmark, the test locales, the package tools and
-# validators, a private X session driven and looked at from outside, and the
-# format and static checks.
+# validators, a private X session driven and looked at from outside, a
+# Russian voice to hear the picture's description, and the format and static
+# checks.
 test_packages="
   libgtest-dev libgmock-dev libbenchmark-dev
   locales dpkg-dev desktop-file-utils appstream lintian
-  xvfb openbox xdotool x11-utils imagemagick strace
+  xvfb openbox xdotool x11-utils imagemagick strace espeak-ng
   clang-format clang-tidy
 "
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "solver/exact_number_text.h"
 #include "solver/failures.h"
@@ -26,15 +28,25 @@ constexpr long double kMargin = 0.1L;     // of the y range, over each end
 constexpr long double kLeastWidth = 0x1p-52L;
 constexpr long double kMarkMargin = 0.2L;  // beyond the x-axis or the vertex at an end
 
-// The solver's texts are not wanted: only its numbers.
-// FormatNumber of a value the picture computed, or nothing beyond the double
-// range, where FormatNumber would say INF.
-std::string TickText(long double value)
+// A number as the picture writes it, with the true minus.
+std::string ShortText(std::string text)
 {
-    if (std::fabs(value) > DBL_MAX) {
+    for (std::size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at)) {
+        text.replace(at, 1, "−");
+    }
+    return text;
+}
+
+// FormatNumber of a tick's value where its 15 digits name it, so that no
+// tick reads as a neighbour or as a root it stands beside (26.999999999999998
+// is not "27"); nothing beyond the double range, where FormatNumber would
+// say INF, nor in a window narrower than the 13th digit.
+std::string TickText(long double value, long double step)
+{
+    if (std::fabs(value) > DBL_MAX || std::fabs(value) * 1e-13L > step) {
         return {};
     }
-    return FormatNumber(static_cast<double>(value));
+    return ShortText(FormatNumber(static_cast<double>(value)));
 }
 
 // Ticks at whole multiples of a step of 1, 2 or 5 times a power of ten,
@@ -52,7 +64,7 @@ std::vector<GraphTick> Ticks(long double lo, long double hi)
     const auto count = static_cast<int>(std::floor(hi / step) - first);
     for (int i = 0; i <= count; ++i) {
         const long double value = (first + i) * step;
-        GraphTick tick{value, TickText(value)};
+        GraphTick tick{value, TickText(value, step)};
         // A window narrower than the 15th digit shows one text many times:
         // it is written once.
         const auto same = [&](const GraphTick& other) { return other.label == tick.label; };
@@ -64,28 +76,28 @@ std::vector<GraphTick> Ticks(long double lo, long double hi)
     return ticks;
 }
 
-// One term of "y = x² − 3x + 2": " − 3x" after another term, "−3x" first.
-void AppendTerm(std::string& text, double coefficient, std::string_view power)
+// "y = 3x² + 7x − 11" from the values as typed, not their doubles, so
+// that 1, 2, 1.000000000000001 is not captioned y = x² + 2x + 1; a text
+// that underflows to 0 reads as the 0 the solver took. A value of more
+// digits than an exact text holds is rounded, and the caption says "≈".
+std::string FunctionText(const std::array<DecimalValue, 3>& exact, const std::array<double, 3>& doubles)
 {
-    if (coefficient == 0) {
-        return;
+    std::array<std::string, 3> texts;
+    bool rounded = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (doubles[i] == 0) {
+            texts[i] = "0";
+            continue;
+        }
+        NumberText text = TypedValueText(exact[i]);
+        rounded = rounded || !text.exact;
+        texts[i] = std::move(text.text);
     }
-    const bool first = text.size() == std::string_view("y = ").size();
-    if (coefficient < 0) {
-        text += first ? "−" : " − ";
-    } else if (!first) {
-        text += " + ";
+    std::string function = QuadraticFunctionText(texts[0], texts[1], texts[2]);
+    if (rounded) {
+        function.replace(0, std::string_view("y =").size(), "y ≈");
     }
-    text += TermText(FormatNumber(std::fabs(coefficient)), power);
-}
-
-std::string FunctionText(double a, double b, double c)
-{
-    std::string text = "y = ";
-    AppendTerm(text, a, "x²");
-    AppendTerm(text, b, "x");
-    AppendTerm(text, c, "");
-    return text;
+    return function;
 }
 
 std::string RootsInWords(const GraphView& view)
@@ -94,48 +106,45 @@ std::string RootsInWords(const GraphView& view)
     return roots.size() == 1 ? "в точке " + roots[0].label : "в точках " + roots[0].label + " и " + roots[1].label;
 }
 
-void Describe(GraphView& view, const std::string& function, const std::string& indistinct)
+// The description, from the caption's lines and the labels.
+void Describe(GraphView& view)
 {
-    std::string& text = view.description;
+    std::string text;
+    const bool curve = view.curve == GraphCurve::kParabola || view.curve == GraphCurve::kLine;
     if (view.curve == GraphCurve::kLine) {
-        text = "Прямая " + function + " пересекает ось x " + RootsInWords(view) + ".";
+        text = "Прямая " + view.caption.front() + " пересекает ось x " + RootsInWords(view) + ".";
     } else if (view.curve == GraphCurve::kParabola) {
-        text = "Парабола " + function + ", ветви направлены " + (view.a > 0 ? "вверх" : "вниз") + ", ";
+        text = "Парабола " + view.caption.front() + ", ветви направлены " + (view.a > 0 ? "вверх" : "вниз") + ", ";
         if (view.roots.empty()) {
             text += "не пересекает ось x: действительных корней нет";
-        } else if (view.roots.size() == 1) {
+        } else if (view.k == 0) {
             text += "касается оси x " + RootsInWords(view);
         } else {
             text += "пересекает ось x " + RootsInWords(view);
         }
         text += "; вершина " + view.vertexLabel + ".";
-    } else {
-        text = view.caption.front() + ".";
     }
-    if (!indistinct.empty()) {
-        text += " " + indistinct + ".";
+    for (std::size_t i = curve ? 1 : 0; i < view.caption.size(); ++i) {
+        text += (text.empty() ? "" : " ") + view.caption[i] + ".";
     }
+    view.description = SpokenText(text);
 }
 
-// A value for the label, kept short: exact as a decimal or a fraction
-// ("-1/6") of up to kShortLabel characters, else to 15 digits, with "≈"
-// before one that had to be rounded.
-constexpr std::size_t kShortLabel = 16;
-std::string LabelText(const mpq_class& value)
+// value as a long double, also beyond the double range (-2.5E599).
+long double ToLongDouble(const mpq_class& value)
 {
-    if (NumberText exact = RationalText(value); exact.exact && exact.text.size() <= kShortLabel) {
-        return std::move(exact.text);
-    }
-    NumberText text = RoundedRationalText(value);
-    return text.exact ? std::move(text.text) : "≈" + text.text;
+    const mpf_class approximate(value, 128);
+    long exponent = 0;
+    const double mantissa = mpf_get_d_2exp(&exponent, approximate.get_mpf_t());
+    return std::ldexp(static_cast<long double>(mantissa), static_cast<int>(exponent));
 }
 
-// "(h; k)": the vertex -b/(2a), -(b^2 - 4ac)/(4a), exact from the texts'
-// values (the roots shown are rounded, and so would be a vertex taken from
-// them): x^2 - 2x + 0.99999999 has its vertex at (1; -1E-8).
-std::string VertexLabel(const DecimalValue& a, const DecimalValue& b, const DecimalValue& c)
+// The vertex -b/(2a), -(b^2 - 4ac)/(4a), exact from the texts' values (the
+// roots shown are rounded, and so would be a vertex taken from them):
+// x^2 - 2x + 0.99999999 has its vertex at (1; -1E-8).
+std::array<mpq_class, 2> Vertex(const std::array<DecimalValue, 3>& exact)
 {
-    const std::array<const DecimalValue*, 3> values{&a, &b, &c};
+    const std::array<const DecimalValue*, 3> values{&exact[0], &exact[1], &exact[2]};
     std::array<mpz_class, 3> integers;
     ScaleToIntegers(values, integers);
     const auto& [ia, ib, ic] = integers;
@@ -148,34 +157,28 @@ std::string VertexLabel(const DecimalValue& a, const DecimalValue& b, const Deci
     mpq_class k(-(ib * ib - 4 * ia * ic) * (scale > 0 ? power : mpz_class(1)), 4 * ia * (scale < 0 ? power : 1));
     h.canonicalize();
     k.canonicalize();
-    return "(" + LabelText(h) + "; " + LabelText(k) + ")";
+    return {h, k};
 }
 
-// The vertex h, k and half-width w of a parabola from the solver's roots or
-// complex pair, so that the curve meets the axis exactly where the roots are
-// marked; from the doubles only when the pair is beyond the double range.
-void PlaceParabola(GraphView& view, double b, double c, const Solution& solution, long double& w)
+// A parabola's vertex where its exact value is, so that the square stands
+// where its label says; returns the half-width w that the window is chosen
+// from: the half-distance of the solver's roots, 0 for a double root, the
+// imaginary part of the complex pair, or, where that is beyond the double
+// range, the half-distance at which the curve rises by |k|.
+long double PlaceParabola(GraphView& view, const std::array<mpq_class, 2>& vertex, const Solution& solution)
 {
-    const long double a = view.a;
+    view.h = ToLongDouble(vertex[0]);
+    view.k = ToLongDouble(vertex[1]);
     if (solution.rootCount == 2) {
-        const long double x1 = solution.roots[0];
-        const long double x2 = solution.roots[1];
-        view.h = (x1 + x2) / 2;
-        w = std::fabs(x1 - x2) / 2;
-        view.k = -a * w * w;
-    } else if (solution.rootCount == 1) {
-        view.h = solution.roots[0];
-        view.k = 0;
-        w = 0;
-    } else if (solution.complex) {
-        view.h = solution.complex->re;
-        w = solution.complex->im;
-        view.k = a * w * w;
-    } else {
-        view.h = -static_cast<long double>(b) / (2 * a);
-        view.k = c - static_cast<long double>(b) * b / (4 * a);
-        w = std::sqrt(std::fabs(view.k / a));
+        return std::fabs(static_cast<long double>(solution.roots[0]) - solution.roots[1]) / 2;
     }
+    if (solution.rootCount == 1) {
+        return 0;
+    }
+    if (solution.complex) {
+        return solution.complex->im;
+    }
+    return std::sqrt(std::fabs(view.k / view.a));
 }
 
 // The window's x range grows to take in x = 0 when 0 is at most its width
@@ -211,25 +214,143 @@ void ChooseYRange(GraphView& view)
     view.yMax = hi + (hi == 0 || hi == view.k ? kMarkMargin : kMargin) * height;
 }
 
-// The root of two that the window cannot tell from 0, as a caption line.
-std::string IndistinctRoot(const GraphView& view)
+// What the window is too coarse to show, as a caption line: a root of two
+// that it cannot tell from 0, or two roots (or a vertex and the axis) whose
+// difference is below the 13th digit, where the ticks go unlabelled.
+std::string Indistinct(const GraphView& view, long double w, const Solution& solution)
 {
+    const long double width = view.xMax - view.xMin;
+    if (view.curve == GraphCurve::kParabola && solution.rootCount != 1 && w * 1e13L < std::fabs(view.h)) {
+        return solution.rootCount == 2 ? "Корни x₁ и x₂ так близки, что рисунок не может показать их точно"
+                                       : "Вершина так близко к оси x, что рисунок не может показать её точно";
+    }
     if (view.roots.size() != 2 || view.xMin > 0 || view.xMax < 0) {
         return {};
     }
-    const long double width = view.xMax - view.xMin;
-    for (const GraphRoot& root : view.roots) {
-        if (root.x != 0 && std::fabs(static_cast<long double>(root.x)) < kIndistinctPart * width) {
-            return "Корни слишком далеки для одного масштаба: " + root.label + " здесь неотличим от 0";
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double x = solution.roots[i];
+        if (x != 0 && std::fabs(static_cast<long double>(x)) < kIndistinctPart * width) {
+            return "Корни слишком далеки для одного масштаба: " + view.roots[i].label + " здесь неотличим от 0";
         }
     }
     return {};
 }
 
-GraphView ChooseGraphView(const std::array<DecimalValue, 3>& exact, double a, double b, double c,
-                          const Solution& solution);
-
 }  // namespace
+
+std::string ShortNumberText(double value, int digits)
+{
+    // Exact where a short decimal reads back as the same double, as the
+    // result's 15 digits do: the root nearest 0.1 is "0.1".
+    for (int count = 1; count <= std::max(digits + 1, 4) && value != 0 && std::isfinite(value); ++count) {
+        std::array<char, 40> written{};
+        if (std::snprintf(written.data(), written.size(), "%+.*e", count - 1, value) <= 0) {
+            break;
+        }
+        if (std::strtod(written.data(), nullptr) != value) {
+            continue;
+        }
+        // "+d.ddde+XX", the separator that of the C library's locale.
+        const std::string_view text(written.data());
+        const std::size_t e = text.find('e');
+        std::string significand;
+        for (const char c : text.substr(1, e - 1)) {
+            if (c >= '0' && c <= '9') {
+                significand += c;
+            }
+        }
+        while (significand.size() > 1 && significand.back() == '0') {
+            significand.pop_back();
+        }
+        std::string shown;
+        AppendNumberLayout(shown, value < 0, significand, std::strtol(written.data() + e + 1, nullptr, 10) + 1);
+        return ShortText(std::move(shown));
+    }
+    return ShortNumberText(mpq_class(value), digits);
+}
+
+std::string ShortNumberText(const mpq_class& value, int digits)
+{
+    if (value == 0) {
+        return "0";
+    }
+    const mpq_class magnitude = abs(value);
+    const mpf_class approximate(magnitude, 256);
+    // The magnitude rounded to `count` significant digits, 0.d1...dk x 10^exponent.
+    std::array<char, 24> buffer{};
+    mp_exp_t exponent = 0;
+    const auto rounded = [&](int count) {
+        mpf_get_str(buffer.data(), &exponent, 10, static_cast<std::size_t>(count), approximate.get_mpf_t());
+        return std::string_view(buffer.data());
+    };
+    const std::string_view four = rounded(std::max(digits + 1, 4));
+    mpz_class power;
+    const long shift = static_cast<long>(exponent) - static_cast<long>(four.size());
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(shift < 0 ? -shift : shift));
+    const mpz_class significand{std::string(four)};
+    mpq_class rounded4 = shift < 0 ? mpq_class(significand, power) : mpq_class(significand * power);
+    rounded4.canonicalize();
+    const bool exact = rounded4 == magnitude;
+    const std::string_view shown = exact ? four : rounded(digits);
+    std::string text = exact ? "" : "≈";
+    AppendNumberLayout(text, value < 0, shown, exponent);
+    return ShortText(std::move(text));
+}
+
+std::string SpokenText(std::string_view text)
+{
+    struct Word {
+        std::string_view written;
+        std::string_view spoken;
+    };
+    // Longer writings first where one begins another.
+    static constexpr std::array<Word, 12> kWords{{
+        {"x²", "икс в квадрате"},
+        {"x₁", "икс один"},
+        {"x₂", "икс два"},
+        {"x", "икс"},
+        {"y", "игрек"},
+        {"−", "минус"},
+        {"-", "минус"},
+        {"+", "плюс"},
+        {"=", "равно"},
+        {"≈", "примерно"},
+        {"E", "на 10 в степени"},
+        {"·", ""},
+    }};
+    std::string spoken;
+    const auto space = [&] {
+        if (!spoken.empty() && spoken.back() != ' ' && spoken.back() != '(') {
+            spoken += ' ';
+        }
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const auto* word = std::find_if(kWords.begin(), kWords.end(),
+                                        [&](const Word& each) { return rest.starts_with(each.written); });
+        if (word != kWords.end()) {
+            space();
+            spoken += word->spoken;
+            at += word->written.size();
+            space();
+        } else if (text[at] == ' ') {
+            space();
+            ++at;
+        } else {
+            spoken += text[at++];
+        }
+    }
+    // No space before a punctuation mark, nor at the end.
+    std::string tidy;
+    for (std::size_t at = 0; at < spoken.size(); ++at) {
+        const bool beforeMark =
+            at + 1 == spoken.size() || std::string_view(",.:;)").find(spoken[at + 1]) != std::string_view::npos;
+        if (spoken[at] != ' ' || !beforeMark) {
+            tidy += spoken[at];
+        }
+    }
+    return tidy;
+}
 
 long double GraphView::CurveAt(long double x) const noexcept
 {
@@ -249,27 +370,47 @@ double GraphView::XFraction(long double x) const noexcept { return static_cast<d
 
 double GraphView::YFraction(long double y) const noexcept { return static_cast<double>((y - yMin) / (yMax - yMin)); }
 
-namespace {
-
-// The picture for the texts' exact values and doubles and the Solution
-// SolveEquation returned for them.
-GraphView ChooseGraphView(const std::array<DecimalValue, 3>& exact, double a, double b, double c,
+GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::string_view cText,
                           const Solution& solution)
 {
+    std::array<DecimalValue, 3> exact;
+    const double a = ParseNumber(aText, exact[0]);
+    const double b = ParseNumber(bText, exact[1]);
+    const double c = ParseNumber(cText, exact[2]);
     GraphView view;
-    for (std::size_t i = 0; i < solution.rootCount; ++i) {
-        const char* name = solution.rootCount == 1 ? "x = " : i == 0 ? "x₁ = " : "x₂ = ";
-        view.roots.push_back({solution.roots[i], name + FormatNumber(solution.roots[i])});
+    // "x₁ = 2", "x₂ ≈ −3.41".
+    // As few digits as tell two roots apart.
+    int digits = 3;
+    while (solution.rootCount == 2 && digits < 15 &&
+           ShortNumberText(mpq_class(solution.roots[0]), digits) ==
+               ShortNumberText(mpq_class(solution.roots[1]), digits)) {
+        ++digits;
+    }
+    const auto named = [digits](const std::string& name, double root, bool near) {
+        const std::string value = ShortNumberText(root, digits);
+        constexpr std::string_view kNear = "≈";
+        return value.starts_with(kNear) ? name + " ≈ " + value.substr(kNear.size())
+                                        : name + (near ? " ≈ " : " = ") + value;
+    };
+    if (solution.rootCount == 2 && solution.roots[0] == solution.roots[1]) {
+        // Two roots that are one double: one dot, named for both.
+        view.roots.push_back({solution.roots[0], named("x₁ ≈ x₂", solution.roots[0], true)});
+    } else {
+        for (std::size_t i = 0; i < solution.rootCount; ++i) {
+            const char* name = solution.rootCount == 1 ? "x" : i == 0 ? "x₁" : "x₂";
+            view.roots.push_back({solution.roots[i], named(name, solution.roots[i], false)});
+        }
     }
     long double w = 2;
     switch (solution.equation) {
-    case EquationKind::kQuadratic:
+    case EquationKind::kQuadratic: {
         view.curve = GraphCurve::kParabola;
         view.a = a;
-        PlaceParabola(view, b, c, solution, w);
-        view.hasVertex = true;
-        view.vertexLabel = VertexLabel(exact[0], exact[1], exact[2]);
+        const std::array<mpq_class, 2> vertex = Vertex(exact);
+        w = PlaceParabola(view, vertex, solution);
+        view.vertexLabel = "(" + ShortNumberText(vertex[0]) + "; " + ShortNumberText(vertex[1]) + ")";
         break;
+    }
     case EquationKind::kLinear:
         view.curve = GraphCurve::kLine;
         view.a = b;
@@ -285,6 +426,7 @@ GraphView ChooseGraphView(const std::array<DecimalValue, 3>& exact, double a, do
         view.caption.emplace_back("В уравнении нет x, и оно неверно при любом x: графика нет");
         break;
     }
+    const long double distinct = w;
     // A double root, or a line: the distance to 0 sets the scale.
     if (w == 0) {
         w = view.h != 0 ? std::fabs(view.h) : 1;
@@ -297,19 +439,15 @@ GraphView ChooseGraphView(const std::array<DecimalValue, 3>& exact, double a, do
     view.xTicks = Ticks(view.xMin, view.xMax);
     view.yTicks = Ticks(view.yMin, view.yMax);
 
-    const std::string function = FunctionText(a, b, c);
     if (view.caption.empty()) {
-        view.caption.push_back(function);
+        view.caption.push_back(FunctionText(exact, {a, b, c}));
     }
-    const std::string indistinct = IndistinctRoot(view);
-    if (!indistinct.empty()) {
-        view.caption.push_back(indistinct);
+    if (std::string line = Indistinct(view, distinct, solution); !line.empty()) {
+        view.caption.push_back(std::move(line));
     }
-    Describe(view, function, indistinct);
+    Describe(view);
     return view;
 }
-
-}  // namespace
 
 std::optional<GraphView> GraphOfEquation(std::string_view aText, std::string_view bText, std::string_view cText)
 {
@@ -319,11 +457,7 @@ std::optional<GraphView> GraphOfEquation(std::string_view aText, std::string_vie
         if (!solution) {
             return std::nullopt;
         }
-        std::array<DecimalValue, 3> exact;
-        const double a = ParseNumber(aText, exact[0]);
-        const double b = ParseNumber(bText, exact[1]);
-        const double c = ParseNumber(cText, exact[2]);
-        return ChooseGraphView(exact, a, b, c, *solution);
+        return GraphOfSolution(aText, bText, cText, *solution);
     } catch (const Exception&) {
         return std::nullopt;
     }

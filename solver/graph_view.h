@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gmpxx.h>
+
 #include "solver/solution.h"
 
 namespace quadroots::solver {
@@ -32,8 +34,11 @@ struct GraphTick {
 };
 
 struct GraphRoot {
-    double x;           // the root as SolveEquation returned it
-    std::string label;  // "x₁ = 2", or "x = 2" for a single root
+    double x;  // the root as SolveEquation returned it
+    // Short, for a reader at a glance: "x₁ = 2", "x₂ ≈ −3.41", "x = 0.5" for
+    // a single root (ShortNumberText); "x₁ ≈ x₂ ≈ −1" for two roots that are
+    // one double, drawn as one dot.
+    std::string label;
 };
 
 enum class GraphCurve {
@@ -55,13 +60,15 @@ struct GraphView {
     std::vector<GraphTick> xTicks;
     std::vector<GraphTick> yTicks;
     std::vector<GraphRoot> roots;  // in the order of the result text
-    bool hasVertex = false;        // a parabola
-    std::string vertexLabel;       // "(1.5; -0.25)", exact: "(-1/6; 11/12)"
-    // One line each: what is drawn ("y = x² − 3x + 2") and, when the roots
-    // are too far apart for one scale, which root the picture cannot tell
-    // from 0.
+    // A parabola's vertex, exact from the texts' values and drawn there:
+    // "(1.5; −0.25)", "(≈−1.17; ≈−15.1)" (ShortNumberText).
+    std::string vertexLabel;
+    // One line each: what is drawn ("y = x² − 3x + 2") and what the picture
+    // cannot show: a root it cannot tell from 0 (the roots too far apart for
+    // one scale), or roots it cannot tell apart.
     std::vector<std::string> caption;
-    // The roots and the vertex in words, for a screen reader.
+    // The curve, the roots and the vertex in words, as a Russian voice reads
+    // them (SpokenText), for a screen reader.
     std::string description;
 
     // The curve's y at x (kParabola, kLine; 0 otherwise). Never fails.
@@ -76,11 +83,33 @@ struct GraphView {
 // within this part of the window's width (a pixel or two of the picture).
 inline constexpr long double kIndistinctPart = 1.0L / 200;
 
-// The picture of a x^2 + b x + c = 0 for the three coefficient texts as
-// SolveEquation takes them, drawn through the roots it returns; nothing where
-// it writes a prompt or raises a failure. Number texts use
-// DecimalSeparator(): the roots and ticks FormatNumber's, the vertex exact
-// (exact_number_text.h). Never fails (std::bad_alloc aside).
+// A value as a school graph writes it, with DecimalSeparator() and the true
+// minus (U+2212): exactly where 4 (or digits + 1) significant digits hold it
+// ("2", "−0.25", "1E−10"), else "≈" and `digits` (3 to 20) significant
+// digits, rounded to nearest ("≈2.18", "≈−2.5E599"). Two roots get as many
+// digits as tell them apart. Never fails (std::bad_alloc aside).
+[[nodiscard]] std::string ShortNumberText(const mpq_class& value, int digits = 3);
+// The same for a double, exact where a decimal of that many digits reads
+// back as the double (the root nearest 0.1 is "0.1", as the result writes
+// it). Never fails (std::bad_alloc aside).
+[[nodiscard]] std::string ShortNumberText(double value, int digits = 3);
+
+// A text of the picture as a Russian voice reads it aloud: the signs and
+// the letters as words ("x₁ = −2" becomes "икс один равно минус 2", "x²"
+// "икс в квадрате", "1E−10" "1 на 10 в степени минус 10", "≈" "примерно").
+// Never fails (std::bad_alloc aside).
+[[nodiscard]] std::string SpokenText(std::string_view text);
+
+// The picture of a x^2 + b x + c = 0 for three coefficient texts that
+// SolveEquation solved and the Solution it returned for them, drawn
+// through its roots. Tick texts are FormatNumber's with DecimalSeparator(),
+// written only where they name the tick's value. Never fails (std::bad_alloc
+// aside).
+[[nodiscard]] GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::string_view cText,
+                                        const Solution& solution);
+
+// The same, calling SolveEquation itself: nothing where it writes a prompt
+// or raises a failure. Never fails (std::bad_alloc aside).
 [[nodiscard]] std::optional<GraphView> GraphOfEquation(std::string_view aText, std::string_view bText,
                                                        std::string_view cText);
 

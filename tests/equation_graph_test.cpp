@@ -6,11 +6,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "solver/failures.h"
+#include "solver/result_view.h"
+#include "solver/solve_equation.h"
 #include "support/numeric_locale.h"
 
 namespace quadroots::ui {
@@ -147,7 +157,7 @@ TEST_P(Picture, ShowsTheRootsOnTheAxisAndTheCurveThroughThem)
         }
         EXPECT_GE(found, kColumns - 2);
     }
-    if (view.hasVertex && view.k != 0) {
+    if (view.curve == GraphCurve::kParabola && view.k != 0) {
         const QPointF vertex = PlotPoint(picture.plot, view, view.h, view.k);
         EXPECT_EQ(PixelAt(picture, vertex), QColor(Qt::white)) << "the vertex's square is hollow";
         bool edge = false;
@@ -199,6 +209,122 @@ INSTANTIATE_TEST_SUITE_P(EquationGraph, Picture,
                                     std::to_string(std::get<1>(row.param));
                          });
 
+// The texts of the plot read right at the help window's opening size and
+// larger, at scales 1 and 2: apart, off the dots, each root's label by its
+// own dot, the vertex labelled wherever its square is drawn, two numbers on
+// each axis, no curve through a text (each has its own background), the
+// true minus throughout.
+class PictureTexts : public ::testing::TestWithParam<std::tuple<PictureRow, QSize, int>> {};
+
+TEST_P(PictureTexts, StandApartBesideTheirMarks)
+{
+    const auto& [row, size, ratio] = GetParam();
+    const testing::ScopedNumericLocale locale(testing::kPointLocale);
+    const std::optional<GraphView> view = solver::GraphOfEquation(row.a, row.b, row.c);
+    ASSERT_TRUE(view.has_value());
+    const QRect area(QPoint(0, 0), size);
+    const QFont font = QApplication::font();
+    const GraphPlacement placement = PlaceGraph(area, *view, font);
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    PaintGraph(painter, area, *view, TestPalette(), font);
+    painter.end();
+    if (const QString folder = qEnvironmentVariable("QUADROOTS_SCREENSHOTS"); !folder.isEmpty()) {
+        image.save(QStringLiteral("%1/texts_%2_%3x%4_at_scale_%5.png")
+                       .arg(folder, row.name)
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(ratio));
+    }
+
+    const std::vector<GraphText>& texts = placement.texts;
+    int xNumbers = 0;
+    int yNumbers = 0;
+    int vertexTexts = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const GraphText& text = texts[i];
+        SCOPED_TRACE(text.text.toStdString());
+        EXPECT_TRUE(placement.layout.plot.contains(text.box)) << "cut at the edge";
+        EXPECT_FALSE(text.text.contains(QLatin1Char('-'))) << "a hyphen for a minus";
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(text.box.intersects(texts[j].box)) << "over " << texts[j].text.toStdString();
+        }
+        for (const QPointF dot : placement.dots) {
+            EXPECT_FALSE(text.box.intersects(QRectF(dot - QPointF(4, 4), QSizeF(8, 8)))) << "covers a dot";
+        }
+        if (text.kind == GraphTextKind::kRoot && placement.dots.size() == 2) {
+            const QPointF own = placement.dots[text.index];
+            const QPointF other = placement.dots[1 - text.index];
+            const auto distance = [&](QPointF point) {
+                const QPointF centre = text.box.center();
+                return std::hypot(centre.x() - point.x(), centre.y() - point.y());
+            };
+            EXPECT_LT(distance(own), distance(other)) << "nearer the other root's dot";
+        }
+        // No curve inside the text's box: it stands off the curve or on its own background.
+        int curve = 0;
+        const QRect pixels(QPoint(static_cast<int>(std::ceil(text.box.left() * ratio)),
+                                  static_cast<int>(std::ceil(text.box.top() * ratio))),
+                           QPoint(static_cast<int>(std::floor(text.box.right() * ratio)) - 1,
+                                  static_cast<int>(std::floor(text.box.bottom() * ratio)) - 1));
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                curve += static_cast<int>(IsCurve(image.pixelColor(x, y)));
+            }
+        }
+        EXPECT_EQ(curve, 0) << "the curve crosses the text";
+        xNumbers += static_cast<int>(text.kind == GraphTextKind::kXTick);
+        yNumbers += static_cast<int>(text.kind == GraphTextKind::kYTick);
+        vertexTexts += static_cast<int>(text.kind == GraphTextKind::kVertex);
+    }
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const GraphText& text) { return text.kind == GraphTextKind::kRoot; }),
+              static_cast<std::ptrdiff_t>(view->roots.size()));
+    EXPECT_EQ(vertexTexts, placement.vertex ? 1 : 0);
+    EXPECT_EQ(placement.vertex.has_value(), view->curve == GraphCurve::kParabola && view->k != 0);
+    EXPECT_GE(xNumbers, 2);
+    EXPECT_GE(yNumbers, 2);
+    // Each axis drawn is named.
+    const auto named = [&](const char* name) {
+        return std::any_of(texts.begin(), texts.end(), [&](const GraphText& text) {
+            return text.kind == GraphTextKind::kAxisName && text.text == QLatin1String(name);
+        });
+    };
+    EXPECT_TRUE(named("x"));
+    EXPECT_EQ(named("y"), view->xMin <= 0 && 0 <= view->xMax);
+}
+
+const PictureRow kSchoolPictures[] = {
+    {"irrational_roots", "3", "7", "-11"},
+    {"opening_downwards", "-3", "-20", "-15"},
+    {"roots_close_to_the_vertex", "5", "12", "6"},
+    {"two_roots", "1", "-3", "2"},
+    {"no_real_roots", "3", "0", "1"},
+    {"double_root", "9", "-12", "4"},
+    {"a_hair_above_the_axis", "1", "2", "1.000000000000001"},
+    {"decimal_coefficients", "0.3", "-0.71", "0.123"},
+    {"negative_roots", "1", "5", "6"},
+    {"line", "0", "3", "1"},
+    {"line_near_zero", "0", "7", "2"},
+    {"far_roots", "1", "1e10", "1"},
+    {"y_axis_near_the_right_edge", "4", "8", "1"},
+    {"y_axis_at_the_right_edge", "3", "16", "17"},
+    {"roots_minus_2_and_4", "1", "-2", "-8"},
+    {"line_through_minus_a_third", "0", "3", "1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EquationGraph, PictureTexts,
+                         ::testing::Combine(::testing::ValuesIn(kSchoolPictures),
+                                            ::testing::Values(QSize(300, 220), QSize(420, 300)),
+                                            ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<PictureRow, QSize, int>>& row) {
+                             const QSize size = std::get<1>(row.param);
+                             return std::string(std::get<0>(row.param).name) + "_" + std::to_string(size.width()) +
+                                    "x" + std::to_string(size.height()) + "_at_scale_" +
+                                    std::to_string(std::get<2>(row.param));
+                         });
+
 // The x-axis covers whole device rows at scales 1 and 2: one row, or two,
 // of the text's colour exactly, with none of it above or below.
 TEST(EquationGraph, AxisFallsOnWholePixels)
@@ -227,10 +353,26 @@ TEST(EquationGraph, AxisFallsOnWholePixels)
 
 class EquationGraphWidget : public ::testing::Test {
 protected:
+    // The picture of the texts, solved as the help window solves them; none
+    // for no equation, a prompt or a failure.
+    void SetEquation(const std::optional<std::array<std::string, 3>>& texts)
+    {
+        std::optional<solver::Solution> solution;
+        if (texts) {
+            solver::DiscardedView view;
+            try {
+                solution = solver::SolveEquation((*texts)[0], (*texts)[1], (*texts)[2], view);
+            } catch (const solver::Exception&) {
+                solution.reset();
+            }
+        }
+        graph_.SetSolution(texts.value_or(std::array<std::string, 3>{}), solution);
+    }
+
     void SetUp() override
     {
         graph_.resize(320, 240);
-        graph_.SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
+        SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
     }
 
     testing::ScopedNumericLocale locale_{testing::kPointLocale};
@@ -268,7 +410,20 @@ TEST_F(EquationGraphWidget, DrawsInTheColoursOfADarkPalette)
               QColor(230, 230, 230));
 }
 
-TEST_F(EquationGraphWidget, ContextMenuCopiesThePicture)
+// What an image shows: more than a blank.
+int DrawnPixels(const QImage& image)
+{
+    const QColor background = image.pixelColor(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            drawn += static_cast<int>(image.pixelColor(x, y) != background);
+        }
+    }
+    return drawn;
+}
+
+TEST_F(EquationGraphWidget, ContextMenuCopiesThePictureAtASizeWorthPasting)
 {
     QApplication::clipboard()->clear();
     const std::unique_ptr<QMenu> menu = graph_.CreateContextMenu();
@@ -278,17 +433,81 @@ TEST_F(EquationGraphWidget, ContextMenuCopiesThePicture)
     actions[0]->trigger();
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
-    EXPECT_EQ(copied.size(), graph_.size() * graph_.devicePixelRatio());
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), graph_.Picture().convertToFormat(QImage::Format_RGB32));
-    // What it shows: more than a blank.
-    const QColor background = copied.pixelColor(0, 0);
-    int drawn = 0;
-    for (int y = 0; y < copied.height(); ++y) {
-        for (int x = 0; x < copied.width(); ++x) {
-            drawn += static_cast<int>(copied.pixelColor(x, y) != background);
-        }
+    // The widget is 320 x 240; the copy is drawn larger, at the screen's scale.
+    EXPECT_GE(copied.width(), 600 * graph_.devicePixelRatio());
+    EXPECT_GE(copied.height(), 440 * graph_.devicePixelRatio());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              graph_.Picture(graph_.CopySize()).convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(DrawnPixels(copied), 4000);
+}
+
+// From the keyboard alone: Tab reaches the picture between the text and
+// the button; the menu key and Shift+F10 open its menu, Ctrl+C copies.
+TEST_F(EquationGraphWidget, KeyboardReachesTheCopy)
+{
+    auto* before = new QLineEdit(&window_);
+    graph_.setParent(nullptr);
+    graph_.setParent(&window_);
+    auto* after = new QPushButton(QStringLiteral("Ок"), &window_);
+    SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
+    window_.show();
+    before->setFocus();
+    QApplication::processEvents();
+    QWidget::setTabOrder(before, &graph_);
+    QWidget::setTabOrder(&graph_, after);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &graph_) << "Tab passes the picture by";
+
+    const QKeyCombination keys[] = {Qt::Key_Menu, QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)};
+    for (const QKeyCombination key : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QApplication::clipboard()->clear();
+        bool opened = false;
+        // The menu runs a loop of its own: it is looked at and used from within.
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            opened = menu->actions().size() == 1 && menu->actions()[0]->text() == QStringLiteral("Копировать рисунок");
+            menu->actions()[0]->trigger();
+            menu->close();
+        });
+        QTimer::singleShot(3000, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            }
+        });
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        QApplication::sendEvent(&graph_, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+        QApplication::sendEvent(&graph_, &release);
+        QApplication::processEvents();
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     }
-    EXPECT_GT(drawn, 1000);
+
+    QApplication::clipboard()->clear();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(&graph_, &copy);
+    EXPECT_GT(DrawnPixels(QApplication::clipboard()->image()), 4000);
+}
+
+// The help window's text and the picture sit beside each other: the text's
+// own menu ("Копировать", "Выделить всё") is the toolkit's, in Russian under
+// the C locale the tests run in, as the program is under every locale.
+TEST(ToolkitTexts, RussianUnderEveryLocale)
+{
+    QTextEdit text;
+    text.setPlainText(QStringLiteral("x"));
+    text.selectAll();
+    const std::unique_ptr<QMenu> menu(text.createStandardContextMenu());
+    QStringList names;
+    for (const QAction* action : menu->actions()) {
+        names << action->text();
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("&Копировать\tCtrl+C"))) << names.join(u'|').toStdString();
+    EXPECT_FALSE(names.join(u'|').contains(QStringLiteral("Copy"))) << names.join(u'|').toStdString();
 }
 
 TEST_F(EquationGraphWidget, ScreenReaderReadsTheRootsAndTheVertex)
@@ -297,9 +516,10 @@ TEST_F(EquationGraphWidget, ScreenReaderReadsTheRootsAndTheVertex)
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("График уравнения"));
     EXPECT_EQ(accessible->text(QAccessible::Description),
-              QStringLiteral("Парабола y = x² − 3x + 2, ветви направлены вверх, пересекает ось x в точках x₁ = 2 и "
-                             "x₂ = 1; вершина (1.5; -0.25)."));
-    graph_.SetEquation(std::nullopt);
+              QStringLiteral("Парабола игрек равно икс в квадрате минус 3 икс плюс 2, ветви направлены вверх, "
+                             "пересекает ось икс в точках икс один равно 2 и икс два равно 1; вершина (1.5; минус "
+                             "0.25)."));
+    SetEquation(std::nullopt);
     EXPECT_EQ(accessible->text(QAccessible::Description), QString());
 }
 
@@ -314,9 +534,9 @@ TEST_F(EquationGraphWidget, HiddenWithoutAnEquationAPromptOrAFailure)
         std::array<std::string, 3>{"1e-300", "1e300", "0"},
     };
     for (const auto& texts : none) {
-        graph_.SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
+        SetEquation(std::array<std::string, 3>{"1", "-3", "2"});
         ASSERT_TRUE(graph_.isVisible());
-        graph_.SetEquation(texts);
+        SetEquation(texts);
         EXPECT_FALSE(graph_.isVisible()) << (texts ? (*texts)[0] + " " + (*texts)[1] + " " + (*texts)[2] : "none");
         EXPECT_FALSE(graph_.View().has_value());
     }

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -50,28 +55,28 @@ const ViewRow kRows[] = {
      "2",
      GraphCurve::kParabola,
      {"x₁ = 2", "x₂ = 1"},
-     "(1,5; -0,25)",
+     "(1,5; −0,25)",
      {"y = x² − 3x + 2"},
      "Парабола y = x² − 3x + 2, ветви направлены вверх, пересекает ось x в точках x₁ = 2 и x₂ = 1; вершина "
-     "(1,5; -0,25)."},
+     "(1,5; −0,25)."},
     {"no_real_roots",
      "1",
      "1",
      "1",
      GraphCurve::kParabola,
      {},
-     "(-0,5; 0,75)",
+     "(−0,5; 0,75)",
      {"y = x² + x + 1"},
-     "не пересекает ось x: действительных корней нет; вершина (-0,5; 0,75)."},
-    {"vertex_as_a_fraction",
+     "не пересекает ось x: действительных корней нет; вершина (−0,5; 0,75)."},
+    {"vertex_rounded",
      "3",
      "1",
      "1",
      GraphCurve::kParabola,
      {},
-     "(-1/6; 11/12)",
+     "(≈−0,167; ≈0,917)",
      {"y = 3x² + x + 1"},
-     "вершина (-1/6; 11/12)."},
+     "вершина (≈−0,167; ≈0,917)."},
     {"double_root",
      "1",
      "-2",
@@ -88,7 +93,7 @@ const ViewRow kRows[] = {
      "0",
      GraphCurve::kParabola,
      {"x₁ = 0", "x₂ = 3"},
-     "(1,5; -2,25)",
+     "(1,5; −2,25)",
      {"y = x² − 3x"},
      "в точках x₁ = 0 и x₂ = 3"},
     {"opening_downwards",
@@ -96,7 +101,7 @@ const ViewRow kRows[] = {
      "0",
      "4",
      GraphCurve::kParabola,
-     {"x₁ = 2", "x₂ = -2"},
+     {"x₁ = 2", "x₂ = −2"},
      "(0; 4)",
      {"y = −x² + 4"},
      "ветви направлены вниз"},
@@ -106,9 +111,9 @@ const ViewRow kRows[] = {
      "0,99999999",
      GraphCurve::kParabola,
      {"x₁ = 1,0001", "x₂ = 0,9999"},
-     "(1; -1E-8)",
+     "(1; −1E−8)",
      {"y = x² − 2x + 0,99999999"},
-     "вершина (1; -1E-8)",
+     "вершина (1; −1E−8)",
      false},
     {"linear",
      "0",
@@ -143,26 +148,26 @@ const ViewRow kRows[] = {
      "0",
      "-1e-300",
      GraphCurve::kParabola,
-     {"x₁ = 1", "x₂ = -1"},
-     "(0; -1E-300)",
-     {"y = 1E-300·x² − 1E-300"},
-     "в точках x₁ = 1 и x₂ = -1"},
+     {"x₁ = 1", "x₂ = −1"},
+     "(0; −1E−300)",
+     {"y = 1E−300·x² − 1E−300"},
+     "в точках x₁ = 1 и x₂ = −1"},
     {"huge_coefficients",
      "1e300",
      "0",
      "-4e300",
      GraphCurve::kParabola,
-     {"x₁ = 2", "x₂ = -2"},
-     "(0; -4E300)",
+     {"x₁ = 2", "x₂ = −2"},
+     "(0; −4E300)",
      {"y = 1E300·x² − 4E300"},
-     "вершина (0; -4E300)"},
+     "вершина (0; −4E300)"},
     {"huge_without_real_roots",
      "1e300",
      "1e300",
      "1e300",
      GraphCurve::kParabola,
      {},
-     "(-0,5; 7,5E299)",
+     "(−0,5; 7,5E299)",
      {"y = 1E300·x² + 1E300·x + 1E300"},
      "действительных корней нет"},
     {"tiny_without_real_roots",
@@ -171,8 +176,8 @@ const ViewRow kRows[] = {
      "4e-300",
      GraphCurve::kParabola,
      {},
-     "(0; 4E-300)",
-     {"y = 1E-300·x² + 4E-300"},
+     "(0; 4E−300)",
+     {"y = 1E−300·x² + 4E−300"},
      "действительных корней нет"},
     {"tiny_line",
      "0",
@@ -181,52 +186,86 @@ const ViewRow kRows[] = {
      GraphCurve::kLine,
      {"x = 1"},
      "",
-     {"y = 1E-300·x − 1E-300"},
+     {"y = 1E−300·x − 1E−300"},
      "в точке x = 1"},
     {"roots_1e_minus_10_and_1e10",
      "1",
      "1e10",
      "1",
      GraphCurve::kParabola,
-     {"x₁ = -1E-10", "x₂ = -10000000000"},
-     "(-5000000000; ≈-2,5E19)",
-     {"y = x² + 10000000000x + 1", kFarApart + "x₁ = -1E-10 здесь неотличим от 0"},
+     {"x₁ = −1E−10", "x₂ = −10000000000"},
+     "(−5000000000; ≈−2,5E19)",
+     {"y = x² + 10000000000x + 1", kFarApart + "x₁ = −1E−10 здесь неотличим от 0"},
      "неотличим от 0."},
     {"tiny_leading_coefficient_far_roots",
      "1e-300",
      "1",
      "1",
      GraphCurve::kParabola,
-     {"x₁ = -1", "x₂ = -1E300"},
-     "(-5E299; ≈-2,5E299)",
-     {"y = 1E-300·x² + x + 1", kFarApart + "x₁ = -1 здесь неотличим от 0"},
-     "x₁ = -1 здесь неотличим от 0."},
+     {"x₁ = −1", "x₂ = −1E300"},
+     "(−5E299; ≈−2,5E299)",
+     {"y = 1E−300·x² + x + 1", kFarApart + "x₁ = −1 здесь неотличим от 0"},
+     "x₁ = −1 здесь неотличим от 0."},
     // The vertex's y, -2.5E599, is beyond the double range.
     {"vertex_beyond_the_double_range",
      "1",
      "-1e300",
      "1",
      GraphCurve::kParabola,
-     {"x₁ = 1E300", "x₂ = 1E-300"},
-     "(5E299; ≈-2,5E599)",
-     {"y = x² − 1E300·x + 1", kFarApart + "x₂ = 1E-300 здесь неотличим от 0"},
-     "вершина (5E299; ≈-2,5E599).",
+     {"x₁ = 1E300", "x₂ = 1E−300"},
+     "(5E299; ≈−2,5E599)",
+     {"y = x² − 1E300·x + 1", kFarApart + "x₂ = 1E−300 здесь неотличим от 0"},
+     "вершина (5E299; ≈−2,5E599).",
      true,
      1},
-    // D < 0 by a hair: the window as narrow as doubles near 1 allow, every
-    // tick within the 15 digits of "1".
+    // The equation as typed, not as its doubles: these would be x² + 2x + 1,
+    // touching the axis, and 14.26x + 4.94065645841247E-324 (whose root is
+    // the double 0, as the result writes it).
+    {"captioned_as_typed",
+     "1",
+     "2",
+     "1,000000000000001",
+     GraphCurve::kParabola,
+     {},
+     "(−1; 1E−15)",
+     {"y = x² + 2x + 1,000000000000001"},
+     "не пересекает ось x",
+     false},
+    {"least_subnormal_as_typed",
+     "0",
+     "14,26",
+     "5e-324",
+     GraphCurve::kLine,
+     {"x = 0"},
+     "",
+     {"y = 14,26x + 5E−324"},
+     "Прямая y = 14,26x + 5E−324"},
+    // Roots one double apart or equal as doubles: the caption says the
+    // picture cannot show them apart.
+    {"roots_equal_as_doubles",
+     "1",
+     "2",
+     "0,9999999999999999999999999999999999",
+     GraphCurve::kParabola,
+     {"x₁ ≈ x₂ ≈ −1"},
+     "(−1; −1E−34)",
+     {"y = x² + 2x + 0,9999999999999999999999999999999999",
+      "Корни x₁ и x₂ так близки, что рисунок не может показать их точно"},
+     "не может показать их точно."},
+    // D < 0 by a hair: the window as narrow as doubles near 1 allow, no
+    // tick told from "1" by its 15 digits, which the caption says.
     {"vertex_a_hair_above_the_axis",
      "1",
      "-2",
      kOneAndAHair.c_str(),
      GraphCurve::kParabola,
      {},
-     "(1; 1E-300)",
-     {"y = x² − 2x + 1"},
+     "(1; 1E−300)",
+     {"y ≈ x² − 2x + 1", "Вершина так близко к оси x, что рисунок не может показать её точно"},
      "действительных корней нет",
      false,
      1,
-     1},
+     0},
 };
 
 class View : public ::testing::TestWithParam<ViewRow> {
@@ -247,7 +286,20 @@ void ExpectTicks(const std::vector<GraphTick>& ticks, long double lo, long doubl
         }
         if (!ticks[i].label.empty()) {
             ++labelled;
-            EXPECT_EQ(ticks[i].label, FormatNumber(static_cast<double>(ticks[i].value)));
+            // Its 15 digits name it, not a neighbour: 26.999999999999998 is not "27".
+            if (ticks.size() > 1) {
+                const long double step = ticks[1].value - ticks[0].value;
+                EXPECT_LE(std::fabs(ticks[i].value) * 1e-13L, step) << ticks[i].label;
+            }
+            // The value's 15 digits, with the true minus.
+            std::string digits = FormatNumber(static_cast<double>(ticks[i].value));
+            if (digits.starts_with('-')) {
+                digits.replace(0, 1, "−");
+            }
+            if (const std::size_t exponent = digits.find("E-"); exponent != std::string::npos) {
+                digits.replace(exponent + 1, 1, "−");
+            }
+            EXPECT_EQ(ticks[i].label, digits);
             EXPECT_EQ(std::count(texts.begin(), texts.end(), ticks[i].label), 0) << ticks[i].label;
             texts.push_back(ticks[i].label);
         }
@@ -268,10 +320,9 @@ TEST_P(View, Row)
         roots.push_back(root.label);
     }
     EXPECT_EQ(roots, row.roots);
-    EXPECT_EQ(view.hasVertex, row.curve == GraphCurve::kParabola);
     EXPECT_EQ(view.vertexLabel, row.vertex);
     EXPECT_EQ(view.caption, row.caption);
-    EXPECT_NE(view.description.find(row.described), std::string::npos) << view.description;
+    EXPECT_NE(view.description.find(SpokenText(row.described)), std::string::npos) << view.description;
 
     // The x-axis is always inside, and x = 0 where it is near.
     ASSERT_LT(view.xMin, view.xMax);
@@ -285,7 +336,7 @@ TEST_P(View, Row)
         EXPECT_LE(view.XFraction(root.x), 0.95) << root.label;
         EXPECT_NEAR(view.YFraction(view.CurveAt(root.x)), view.YFraction(0), 1e-9) << root.label;
     }
-    if (view.hasVertex) {
+    if (view.curve == GraphCurve::kParabola) {
         EXPECT_GE(view.XFraction(view.h), 0.05);
         EXPECT_LE(view.XFraction(view.h), 0.95);
         EXPECT_GE(view.YFraction(view.k), 0.05);
@@ -332,6 +383,83 @@ INSTANTIATE_TEST_SUITE_P(GraphView, NoPicture,
                                            NoPictureRow{"coefficient_overflows", "1e309", "1", "1"},
                                            NoPictureRow{"root_overflows", "1e-300", "1e300", "0"}),
                          [](const ::testing::TestParamInfo<NoPictureRow>& row) { return std::string(row.param.name); });
+
+// At the precision limit the vertex stands where its label says, from the
+// exact values, not from the rounded roots; the ticks, which 15 digits
+// cannot tell apart there, go unlabelled, and the caption says so.
+TEST(GraphView, VertexAtThePrecisionLimitStandsAtItsLabel)
+{
+    const testing::ScopedNumericLocale point{testing::kPointLocale};
+    const std::optional<GraphView> view = GraphOfEquation("1", "191.99999999999995", "9215.9999999999952");
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->vertexLabel, "(≈−96; −6.25E−28)");
+    EXPECT_NEAR(static_cast<double>(view->k), -6.25e-28, 1e-40);
+    EXPECT_NEAR(static_cast<double>(view->h), -95.999999999999975, 1e-13);
+    EXPECT_GT(view->YFraction(view->k), 0.05);
+    EXPECT_TRUE(std::none_of(view->xTicks.begin(), view->xTicks.end(),
+                             [](const GraphTick& tick) { return !tick.label.empty(); }));
+    ASSERT_EQ(view->caption.size(), 2U);
+    EXPECT_EQ(view->caption[1], "Корни x₁ и x₂ так близки, что рисунок не может показать их точно");
+}
+
+// What a Russian voice is given: signs and letters as words.
+TEST(GraphView, SpokenText)
+{
+    const struct {
+        const char* written;
+        const char* spoken;
+    } rows[] = {
+        {"x₁ = −2", "икс один равно минус 2"},
+        {"x₂ ≈ −3,41", "икс два примерно минус 3,41"},
+        {"y = x² + 5x + 6", "игрек равно икс в квадрате плюс 5 икс плюс 6"},
+        {"x = -1E−10", "икс равно минус 1 на 10 в степени минус 10"},
+        {"y = 1E−300·x² − 1", "игрек равно 1 на 10 в степени минус 300 икс в квадрате минус 1"},
+        {"вершина (1,5; −0,25).", "вершина (1,5; минус 0,25)."},
+        {"ось x: корней нет", "ось икс: корней нет"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(SpokenText(row.written), row.spoken) << row.written;
+    }
+}
+
+// The description of x² + 5x + 6 as a Russian voice speaks it: both roots
+// negative ("минус два", "минус три"), where "-2" would be read "два". The
+// phonemes are espeak-ng's (scripts/install-deps.sh installs it for the
+// tests).
+TEST(GraphView, DescriptionSpeaksTheSigns)
+{
+    if (std::system("command -v espeak-ng >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "espeak-ng is not installed";
+    }
+    const testing::ScopedNumericLocale comma{testing::kCommaLocale};
+    const std::optional<GraphView> view = GraphOfEquation("1", "5", "6");
+    ASSERT_TRUE(view.has_value());
+    const std::string path = ::testing::TempDir() + "description.txt";
+    {
+        std::ofstream file(path);
+        file << view->description;
+    }
+    const auto phonemes = [](const std::string& file) {
+        std::string result;
+        if (FILE* pipe = popen(("espeak-ng -v ru -q -x -f '" + file + "'").c_str(), "r")) {
+            std::array<char, 4096> buffer{};
+            while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+                result += buffer.data();
+            }
+            pclose(pipe);
+        }
+        return result;
+    };
+    const std::string spoken = phonemes(path);
+    EXPECT_NE(spoken.find("m;'inus dv'A"), std::string::npos) << view->description << "\n" << spoken;
+    EXPECT_NE(spoken.find("m;'inus tR;'i"), std::string::npos) << view->description << "\n" << spoken;
+    // The hyphen loses the sign: the check above would catch it.
+    {
+        std::ofstream file(path);
+        file << "x₁ = -2";
+    }
+    EXPECT_EQ(phonemes(path).find("m;'inus"), std::string::npos);
+}
 
 // Ticks are written with the separator of the moment.
 TEST(GraphView, TicksFollowTheSeparator)

@@ -44,16 +44,29 @@ protected:
     }
 
     // Presses F1 in the main window and runs `whileUp` once the help window
-    // is up; returns when the modal showing has ended. The watchdog ends a
+    // is up, shown modally and active (its shortcuts, Esc, take keys only
+    // then); returns when the modal showing has ended. The watchdog ends a
     // showing that `whileUp` failed to end, and fails the test.
     void PressF1With(const std::function<void()>& whileUp)
     {
         bool ran = false;
-        QTimer::singleShot(30, help_.get(), [&] {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, help_.get(), [&] {
+            if (ran || !help_->IsShownModally() || !help_->isVisible()) {
+                return;
+            }
             ran = true;
-            EXPECT_TRUE(help_->IsShownModally());
+            poll.stop();
+            // The offscreen platform, or a window manager slowed by a loaded
+            // machine, may leave the activation to the test.
+            if (!QTest::qWaitForWindowActive(help_.get(), 1000) || QApplication::activeWindow() != help_.get()) {
+                QApplication::setActiveWindow(help_.get());
+            }
+            EXPECT_EQ(QApplication::activeWindow(), help_.get());
             whileUp();
         });
+        poll.start();
         const testing::ModalWatchdog watchdog;
         // F1 is a shortcut of the main window: it acts while that is the
         // active window. The offscreen platform, with no window manager,
@@ -308,6 +321,47 @@ TEST_F(HelpWindow, FirstOpensBesideTheMainWindowShowingTheWholeSolution)
     EXPECT_TRUE(whole);
 }
 
+// From the keyboard: Tab goes from the text to the picture, then to "Ок".
+TEST_F(HelpWindow, PictureIsInTheTabOrderBetweenTheTextAndOk)
+{
+    Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    QWidget* afterText = nullptr;
+    QWidget* afterPicture = nullptr;
+    PressF1With([&] {
+        helpParts_.text->setFocus();
+        QTest::keyClick(helpParts_.text, Qt::Key_Tab);
+        afterText = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterPicture = QApplication::focusWidget();
+        helpParts_.okButton->click();
+    });
+    EXPECT_EQ(afterText, helpParts_.picture);
+    EXPECT_EQ(afterPicture, helpParts_.okButton);
+}
+
+// The picture gets at least 300 x 220 where the screen has room for that
+// beside the main window (the windows' tests run on 1280 x 1024 at scales
+// 1 to 2, that is 1280 x 1024 down to 640 x 512 logical pixels); the window
+// is on the screen at every scale.
+TEST_F(HelpWindow, PictureGetsItsLeastSizeWhereTheScreenAllows)
+{
+    Calculate(QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("-11"));
+    QSize picture;
+    QRect frame;
+    PressF1With([&] {
+        picture = helpParts_.picture->size();
+        frame = help_->frameGeometry();
+        helpParts_.okButton->click();
+    });
+    const QRect screen = main_->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height();
+    if (screen.width() >= 1280 && screen.height() >= 1024) {
+        EXPECT_GE(picture.width(), 300);
+        EXPECT_GE(picture.height(), 220);
+    }
+}
+
 // Opened before any calculation, and not moved, the window is placed and
 // sized again for the solution of the next showing.
 TEST_F(HelpWindow, UntilMovedItIsSizedForEachSolution)
@@ -325,13 +379,15 @@ TEST_F(HelpWindow, UntilMovedItIsSizedForEachSolution)
     EXPECT_FALSE(intersects);
 }
 
-// Where the first opening goes, a screen of 1000 x 800 and a main window
-// of 300 x 200 at different places.
+// Where the window opens, on a screen of 1000 x 800 with a main window of
+// 300 x 200 at different places: at the first side with room, else over part
+// of the main window, always wholly on the screen.
 struct OpeningRow {
     const char* name;
     QRect owner;
     QSize wanted;
     QRect expected;
+    std::optional<Side> side;
 };
 
 std::ostream& operator<<(std::ostream& out, const OpeningRow& row) { return out << row.name; }
@@ -342,21 +398,36 @@ TEST_P(Opening, Row)
 {
     const OpeningRow& row = GetParam();
     const QRect screen(0, 0, 1000, 800);
-    const QRect got = OpeningGeometry(row.owner, row.wanted, screen);
-    EXPECT_EQ(got, row.expected) << got.x() << "," << got.y() << " " << got.width() << "x" << got.height();
-    EXPECT_FALSE(got.intersects(row.owner));
-    EXPECT_TRUE(screen.contains(got));
+    const ui::Opening got = OpeningGeometry(row.owner, row.wanted, screen);
+    EXPECT_EQ(got.frame, row.expected) << got.frame.x() << "," << got.frame.y() << " " << got.frame.width() << "x"
+                                       << got.frame.height();
+    EXPECT_EQ(got.side, row.side);
+    EXPECT_EQ(got.frame.intersects(row.owner), !row.side.has_value());
+    EXPECT_TRUE(screen.contains(got.frame));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Opening,
     ::testing::Values(
-        OpeningRow{"right_where_there_is_room", {100, 100, 300, 200}, {400, 300}, {408, 100, 400, 300}},
-        OpeningRow{"right_moved_up_to_stay_on_screen", {100, 600, 300, 200}, {400, 300}, {408, 500, 400, 300}},
-        OpeningRow{"below_when_the_right_is_narrow", {500, 100, 300, 200}, {400, 300}, {500, 308, 400, 300}},
-        OpeningRow{"below_moved_left_to_stay_on_screen", {700, 100, 300, 200}, {400, 300}, {600, 308, 400, 300}},
-        OpeningRow{"left_when_right_and_below_lack_room", {500, 500, 300, 200}, {400, 300}, {92, 500, 400, 300}},
-        OpeningRow{"too_large_anywhere_cut_to_the_largest_room", {300, 300, 300, 200}, {900, 900}, {608, 0, 392, 800}}),
+        OpeningRow{"right_where_there_is_room", {100, 100, 300, 200}, {400, 300}, {408, 100, 400, 300}, Side::kRight},
+        OpeningRow{
+            "right_moved_up_to_stay_on_screen", {100, 600, 300, 200}, {400, 300}, {408, 500, 400, 300}, Side::kRight},
+        OpeningRow{
+            "below_when_the_right_is_narrow", {500, 100, 300, 200}, {400, 300}, {500, 308, 400, 300}, Side::kBelow},
+        OpeningRow{
+            "below_moved_left_to_stay_on_screen", {700, 100, 300, 200}, {400, 300}, {600, 308, 400, 300}, Side::kBelow},
+        OpeningRow{
+            "left_when_right_and_below_lack_room", {500, 500, 300, 200}, {400, 300}, {92, 500, 400, 300}, Side::kLeft},
+        OpeningRow{"above_when_only_it_has_room", {350, 500, 300, 200}, {900, 300}, {100, 192, 900, 300}, Side::kAbove},
+        // Room at no side: as large as it asks, over the main window's right
+        // part, rather than a column cut to the room beside it.
+        OpeningRow{"no_side_has_room_covers_part_of_the_owner",
+                   {300, 300, 300, 200},
+                   {700, 500},
+                   {300, 300, 700, 500},
+                   std::nullopt},
+        OpeningRow{
+            "larger_than_the_screen_cut_to_it", {300, 300, 300, 200}, {900, 900}, {100, 0, 900, 800}, std::nullopt}),
     [](const ::testing::TestParamInfo<OpeningRow>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "app/handler_guard.h"
 #include "solver/equation_texts.h"
@@ -22,6 +24,8 @@
 #include "solver/final_period.h"
 #include "solver/format_number.h"
 #include "solver/number_settings.h"
+#include "solver/result_view.h"
+#include "solver/solve_equation.h"
 #include "solver/worked_solution.h"
 #include "ui/beside_or_below_layout.h"
 #include "ui/fonts.h"
@@ -36,6 +40,9 @@ constexpr int kSpacing = 8;
 constexpr int kTextStretch = 3;
 constexpr int kPictureStretch = 2;
 constexpr int kGuideLines = 3;
+// The least the picture gets where the screen has room: its texts stand
+// apart at this size.
+constexpr QSize kLeastPicture(300, 220);
 const QString kGuideHeading = QStringLiteral("Как вводить");
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -138,8 +145,10 @@ void HelpWindow::showEvent(QShowEvent* event)
 
 void HelpWindow::hideEvent(QHideEvent* event)
 {
-    // A geometry never seen settled is taken as the user's, to keep.
-    if (!settled_ || geometry() != *settled_) {
+    // Moved or resized since it was placed and settled: by the user, whose
+    // geometry stands from now on. The window manager's own placement, seen
+    // before the window was active, is not the user's.
+    if (geometry() != placed_ && (!settled_ || geometry() != *settled_)) {
         userPlaced_ = true;
     }
     settled_.reset();
@@ -149,10 +158,35 @@ void HelpWindow::hideEvent(QHideEvent* event)
 bool HelpWindow::event(QEvent* event)
 {
     const bool handled = ModalForm::event(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !settled_) {
+    const QEvent::Type type = event->type();
+    if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull() && isVisible() &&
+        framedMargins_ != windowHandle()->frameMargins()) {
+        // Framed for the first time, with a frame of its own (a sizeable
+        // window's grip): placed again by it, and by it from now on.
+        framedMargins_ = windowHandle()->frameMargins();
+        PlaceBesideOwner();
+    }
+    if ((type == QEvent::ActivationChange && isActiveWindow() && !settled_) ||
+        ((type == QEvent::Move || type == QEvent::Resize) && isVisible() && !isActiveWindow())) {
         settled_ = geometry();
     }
     return handled;
+}
+
+QMargins HelpWindow::FrameMargins() const
+{
+    if (windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+        return windowHandle()->frameMargins();
+    }
+    if (framedMargins_ || parentWidget() == nullptr) {
+        return framedMargins_.value_or(QMargins());
+    }
+    // Before the first showing, the owner's: the same decoration, but for
+    // the grip a sizeable window may have.
+    const QRect frame = parentWidget()->frameGeometry();
+    const QRect client = parentWidget()->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
 
 void HelpWindow::PlaceBesideOwner()
@@ -161,14 +195,40 @@ void HelpWindow::PlaceBesideOwner()
     if (userPlaced_ || owner == nullptr) {
         return;
     }
-    const QSize frame = owner->frameGeometry().size() - owner->size();  // the same decoration
-    const QRect outer =
-        OpeningGeometry(owner->frameGeometry(), SolutionSize() + frame, owner->screen()->availableGeometry());
-    const qreal ratio = owner->screen()->devicePixelRatio();
-    SetOuterGeometry({(QPointF(outer.topLeft()) * ratio).toPoint(), outer.size()});
+    const QMargins margins = FrameMargins();
+    const QRect available = owner->screen()->availableGeometry();
+    // The layouts in the order preferred: the first that fits at a side of
+    // the owner, else the first that fits on the screen, else the first.
+    std::optional<Opening> chosen;
+    bool chosenWhole = false;
+    for (const QSize client : ClientSizes()) {
+        const QSize wanted = client.grownBy(margins);
+        const Opening opening = OpeningGeometry(owner->frameGeometry(), wanted, available);
+        const bool whole = opening.frame.size() == wanted;
+        if (opening.side) {
+            chosen = opening;
+            break;
+        }
+        if (!chosen || (whole && !chosenWhole)) {
+            chosen = opening;
+            chosenWhole = whole;
+        }
+    }
+    const QRect frame = chosen->frame;
+    // The window manager frames a window where its client is placed, so
+    // the client goes where the frame leaves it, by the same decoration.
+    placed_ = frame.marginsRemoved(margins);
+    if (!framedMargins_ || isVisible()) {
+        // Until framed, and on being framed, the outer geometry the window
+        // fits its client to once the frame is known, in place of the one
+        // it was made with; later showings place the client alone.
+        const QPoint frameScreenPixels = (QPointF(frame.topLeft()) * owner->screen()->devicePixelRatio()).toPoint();
+        SetOuterGeometry(QRect(frameScreenPixels, frame.size()));
+    }
+    setGeometry(placed_);
 }
 
-QSize HelpWindow::SolutionSize() const
+QSize HelpWindow::TextSize() const
 {
     // Each line of the solution at its natural width in its own font, the
     // heading of the guide ending it; measured by the fonts, for the text's
@@ -189,66 +249,98 @@ QSize HelpWindow::SolutionSize() const
     const qreal lineHeight = QFontMetricsF(base).lineSpacing();
     const qreal height = (lines + 1 + kGuideLines) * lineHeight + 2 * document->documentMargin();
     width += 2 * document->documentMargin();
-    // The text's frame and a scroll bar, for the guide scrolls; the margins,
-    // the button's row.
+    // The text's frame and a scroll bar, for the guide scrolls.
     const int frame = 2 * text_->frameWidth();
     const int scrollBar = text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text_);
-    QSize content(static_cast<int>(std::ceil(width)) + frame + scrollBar, static_cast<int>(std::ceil(height)) + frame);
-    if (picture_->isVisibleTo(this)) {
-        // The text keeps its share of the content's room, the picture takes
-        // the rest: beside the text where the content is then wide enough
-        // to lay out that way, else below it.
-        const auto grown = [](int text) { return text * (kTextStretch + kPictureStretch) / kTextStretch + kSpacing; };
-        const QSize beside(grown(content.width()), content.height());
-        content = beside.width() > BesideOrBelowLayout::kBesideRatio * beside.height()
-                      ? beside
-                      : QSize(content.width(), grown(content.height()));
-    }
-    return {std::max(content.width(), okButton_->width()) + 2 * kSpacing,
-            content.height() + okButton_->height() + 3 * kSpacing};
+    return {static_cast<int>(std::ceil(width)) + frame + scrollBar, static_cast<int>(std::ceil(height)) + frame};
 }
 
-QRect OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available)
+std::vector<QSize> HelpWindow::ClientSizes() const
+{
+    const QSize text = TextSize();
+    std::vector<QSize> contents;
+    if (!picture_->isVisibleTo(this)) {
+        contents = {text};
+    } else {
+        // The text keeps its share of the content's room and the picture
+        // takes the rest, at least kLeastPicture: beside the text, in a
+        // content wide enough for the layout to set them so, or below it.
+        constexpr int kParts = kTextStretch + kPictureStretch;
+        const auto share = [](int whole, int part) { return (whole * kParts + part - 1) / part; };
+        const int besideHeight = std::max(text.height(), kLeastPicture.height());
+        const int besideWidth =
+            std::max({share(text.width(), kTextStretch), share(kLeastPicture.width(), kPictureStretch),
+                      static_cast<int>(BesideOrBelowLayout::kBesideRatio * besideHeight) + 1}) +
+            kSpacing;
+        const int belowHeight =
+            std::max(share(text.height(), kTextStretch), share(kLeastPicture.height(), kPictureStretch)) + kSpacing;
+        contents = {{besideWidth, besideHeight}, {std::max(text.width(), kLeastPicture.width()), belowHeight}};
+    }
+    std::vector<QSize> clients;
+    clients.reserve(contents.size());
+    for (const QSize content : contents) {
+        clients.emplace_back(std::max(content.width(), okButton_->width()) + 2 * kSpacing,
+                             content.height() + okButton_->height() + 3 * kSpacing);
+    }
+    return clients;
+}
+
+Opening OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available)
 {
     constexpr int kGap = 8;
-    // The room on each side, and where the window stands there.
-    struct Side {
-        QRect room;
-        bool horizontal;  // beside (left, right) rather than above or below
+    const auto room = [&](Side side) {
+        switch (side) {
+        case Side::kRight:
+            return QRect(QPoint(owner.right() + 1 + kGap, available.top()), available.bottomRight());
+        case Side::kBelow:
+            return QRect(QPoint(available.left(), owner.bottom() + 1 + kGap), available.bottomRight());
+        case Side::kLeft:
+            return QRect(available.topLeft(), QPoint(owner.left() - 1 - kGap, available.bottom()));
+        case Side::kAbove:
+            break;
+        }
+        return QRect(available.topLeft(), QPoint(available.right(), owner.top() - 1 - kGap));
     };
-    const std::array<Side, 4> sides{{
-        {QRect(QPoint(owner.right() + 1 + kGap, available.top()), available.bottomRight()), true},
-        {QRect(QPoint(available.left(), owner.bottom() + 1 + kGap), available.bottomRight()), false},
-        {QRect(available.topLeft(), QPoint(owner.left() - 1 - kGap, available.bottom())), true},
-        {QRect(available.topLeft(), QPoint(available.right(), owner.top() - 1 - kGap)), false},
-    }};
-    const auto fits = [&](const Side& side) {
-        return side.room.width() >= wanted.width() && side.room.height() >= wanted.height();
+    constexpr std::array kSides{Side::kRight, Side::kBelow, Side::kLeft, Side::kAbove};
+    const auto fits = [&](Side side) {
+        return room(side).width() >= wanted.width() && room(side).height() >= wanted.height();
     };
-    const auto* chosen = std::find_if(sides.begin(), sides.end(), fits);
-    if (chosen == sides.end()) {
-        chosen = std::max_element(sides.begin(), sides.end(), [&](const Side& one, const Side& other) {
-            const QSize a = one.room.size().boundedTo(wanted);
-            const QSize b = other.room.size().boundedTo(wanted);
-            return qint64{a.width()} * a.height() < qint64{b.width()} * b.height();
+    const auto* fitting = std::find_if(kSides.begin(), kSides.end(), fits);
+    // Where it fits at no side: at the side with the most room for it, over
+    // the least of the owner.
+    const auto roomFor = [&](Side side) {
+        const QSize size = room(side).size().expandedTo({0, 0}).boundedTo(wanted);
+        return qint64{size.width()} * size.height();
+    };
+    const Side side =
+        fitting != kSides.end() ? *fitting : *std::max_element(kSides.begin(), kSides.end(), [&](Side one, Side other) {
+            return roomFor(one) < roomFor(other);
         });
+    const QRect at = room(side);
+    const QSize size = wanted.boundedTo(available.size());
+    // Beside the owner along its top, above or below it along its left;
+    // then moved back onto the screen where it would run off.
+    QPoint place;
+    switch (side) {
+    case Side::kRight:
+        place = {at.left(), owner.top()};
+        break;
+    case Side::kBelow:
+        place = {owner.left(), at.top()};
+        break;
+    case Side::kLeft:
+        place = {at.right() - size.width() + 1, owner.top()};
+        break;
+    case Side::kAbove:
+        place = {owner.left(), at.bottom() - size.height() + 1};
+        break;
     }
-    const QRect& room = chosen->room;
-    const QSize size = wanted.boundedTo(room.size().expandedTo({0, 0}));
-    // Along the owner: its top (beside) or its left (above, below), moved
-    // back onto the screen where the window would run off it.
-    const auto along = [](int start, int length, int low, int high) {
+    const auto onScreen = [](int start, int length, int low, int high) {
         return std::max(low, std::min(start, high - length + 1));
     };
-    QPoint place;
-    if (chosen->horizontal) {
-        const int x = chosen == sides.begin() ? room.left() : room.right() - size.width() + 1;
-        place = {x, along(owner.top(), size.height(), room.top(), room.bottom())};
-    } else {
-        const int y = chosen == sides.begin() + 1 ? room.top() : room.bottom() - size.height() + 1;
-        place = {along(owner.left(), size.width(), room.left(), room.right()), y};
-    }
-    return {place, size};
+    place = {onScreen(place.x(), size.width(), available.left(), available.right()),
+             onScreen(place.y(), size.height(), available.top(), available.bottom())};
+    return {QRect(place, size), fitting != kSides.end() ? std::optional(side) : std::nullopt};
 }
 
 void HelpWindow::WriteText()
@@ -272,13 +364,24 @@ void HelpWindow::WriteText()
         cursor.insertText(text, format);
     };
 
-    picture_->SetEquation(equation_);
     line(QStringLiteral("Решение"), bold);
     if (!equation_) {
+        picture_->SetSolution({}, std::nullopt);
         line(QStringLiteral("Решение уравнения появится здесь, когда вы нажмёте «Вычислить»."), plain);
     } else {
+        // Solved once: the text and the picture show the same Solution.
         const auto& [a, b, c] = *equation_;
-        for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c).steps) {
+        const auto [solution, failed] = [this]() -> std::pair<std::optional<solver::Solution>, bool> {
+            solver::DiscardedView view;
+            try {
+                const auto& [aText, bText, cText] = *equation_;
+                return {solver::SolveEquation(aText, bText, cText, view), false};
+            } catch (const solver::Exception&) {
+                return {std::nullopt, true};
+            }
+        }();
+        picture_->SetSolution(*equation_, solution);
+        for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c, solution, failed).steps) {
             line(FromUtf8(step.text),
                  step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
         }

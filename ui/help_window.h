@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QTextEdit>
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/modal_form.h"
 #include "ui/enter_pressed_button.h"
@@ -50,33 +52,53 @@ protected:
 
 private:
     // Until the user has moved or resized the window: its outer frame beside
-    // its owner's, by OpeningGeometry, of the size that shows the text as
-    // last written (SolutionSize). Never fails.
+    // its owner's, by OpeningGeometry, of a size that shows the text as last
+    // written (ClientSizes), placed by the frames from the first showing on.
+    // Never fails.
     void PlaceBesideOwner();
-    // The client size that shows the text's "Решение" part whole, without
-    // wrapping or scrolling, and the first lines of the guide below it, with
-    // the picture beside (or, where that would lay out below, under) the
-    // text when there is one. Never fails.
-    [[nodiscard]] QSize SolutionSize() const;
+    // The frame's margins around the client: the window's own once it has
+    // been framed, before that its owner's. Never fails.
+    [[nodiscard]] QMargins FrameMargins() const;
+    // The size of the text's "Решение" part whole, without wrapping or
+    // scrolling, and the first lines of the guide below it. Never fails.
+    [[nodiscard]] QSize TextSize() const;
+    // The client sizes that show the text at TextSize: with the picture, if
+    // there is one, beside the text and then below it, each picture at least
+    // kLeastPicture. Never fails (std::bad_alloc aside).
+    [[nodiscard]] std::vector<QSize> ClientSizes() const;
 
     QTextEdit* text_;
     EquationGraph* picture_;  // of the equation, beside or below the text
     EnterPressedButton* okButton_;
     std::optional<EquationTexts> equation_;
-    // The geometry once the window is up and active, and whether the user
-    // has changed it since: from then on the user's geometry stands.
+    // The client geometry PlaceBesideOwner gave, the one the window manager
+    // left it at once up, and whether the user has changed it since: from
+    // then on the user's geometry stands.
+    QRect placed_;
+    std::optional<QMargins> framedMargins_;  // the frame's, once it had one
     std::optional<QRect> settled_;
     bool userPlaced_ = false;
     // The text was written for the coming showing (SetEquation).
     bool written_ = false;
 };
 
+// The sides of its owner a window opens at, in the order tried.
+enum class Side { kRight, kBelow, kLeft, kAbove };
+
+// Where a window opens: its outer frame, and the side of the owner it
+// stands at, none where it covers part of the owner.
+struct Opening {
+    QRect frame;
+    std::optional<Side> side;
+};
+
 // Where a window of outer size `wanted` opens beside `owner` (both outer
-// frames, logical pixels) within the screen's `available` area: to the
-// right of the owner where it fits, else below, else to the left, else
-// above, a small gap apart; where it fits nowhere, on the side with the most
-// room, cut to that room, so that it still covers none of the owner. Its
-// other coordinate follows the owner's, kept on the screen. Never fails.
-[[nodiscard]] QRect OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available);
+// frames, logical pixels) within the screen's `available` area: at the
+// first side in Side's order where it fits whole, a small gap apart, along
+// the owner's top (beside) or left (above, below), kept on the screen.
+// Where it fits at no side it is cut to the screen alone and covers part of
+// the owner, at the side with the most room, moved back onto the screen:
+// always wholly on it. Never fails.
+[[nodiscard]] Opening OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available);
 
 }  // namespace quadroots::ui
