@@ -92,6 +92,16 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     failureDisplay_.CloseForGood();
+    // A menu, a dialog or a drag runs a loop of the toolkit's own, which
+    // knows nothing of the flag: end them all, and any started from now on
+    // at once, so that the program's own loops notice the flag.
+    while (QWidget* popup = activePopupWidget()) {
+        popup->close();
+        if (popup == activePopupWidget()) {
+            break;  // one that refuses to close still has its loop ended below
+        }
+    }
+    exit(0);
 }
 
 bool TApplication::event(QEvent* event)

@@ -54,7 +54,8 @@ public:
     // taken. Nothing can veto it.
     void RequestQuit();
     // Sets the terminated flag (quit request taken, session end, SIGTERM).
-    // An error box that is up is closed. Never cleared.
+    // An error box, a menu or any other loop of the toolkit's that is up
+    // ends, and none started later runs. Never cleared.
     void Terminate();
     [[nodiscard]] bool Terminated() const noexcept { return terminated_; }
 

@@ -57,12 +57,13 @@ void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text,
     const QPointer<QWidget> active =
         QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : reactivating_.data();
     {
-        const ModalSession session(active);
         FittedMessageBox box(icon, caption, ElideMiddle(text, kLongestShownText), QMessageBox::Ok);
         box.setInformativeText(informative);
         // In Russian whatever the user's language, as every button of the program.
         box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
         box.setWindowIcon(QApplication::windowIcon());
+        box.SetTransientFor(active);
+        const ModalSession session(active, &box);
         openBox_ = &box;
         if (!closedForGood_) {
             box.exec();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/middle_elision.h"
@@ -80,6 +81,11 @@ void FittedMessageBox::showEvent(QShowEvent* event)
         // Placed again for the size it now has, as the dialog placed it
         // for the size it had.
         adjustPosition(parentWidget());
+    }
+    // Before the window system shows it, and after its placement, which a
+    // transient parent would move to that window's middle.
+    if (blocked_ && blocked_->windowHandle() != nullptr) {
+        windowHandle()->setTransientParent(blocked_->windowHandle());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace quadroots::app {
 
@@ -20,8 +21,17 @@ class FittedMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // The window the box blocks, if any: once the box has taken its place
+    // (the middle of its screen), it is made transient for that window, so
+    // that the window manager keeps it above, and minimises and restores
+    // the two together.
+    void SetTransientFor(QWidget* blocked) { blocked_ = blocked; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QPointer<QWidget> blocked_;
 };
 
 }  // namespace quadroots::app
