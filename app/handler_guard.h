@@ -10,7 +10,7 @@ namespace quadroots::app {
 // Wraps an event handler so that a failure it raises never unwinds through
 // the toolkit: it is caught where the handling began and shown by
 // ShowFailure; the rest of the handler is abandoned and the loop goes on.
-//     connect(button, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+//     connect(button, &QPushButton::clicked, this, Guarded([this] { Calculate(); }));
 template <class Handler>
 [[nodiscard]] auto Guarded(Handler handler)
 {

@@ -17,9 +17,9 @@
 #include "support/modal_watchdog.h"
 #include "support/program_windows.h"
 #include "support/screen_pixels.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {
@@ -37,18 +37,18 @@ protected:
             ASSERT_TRUE(about_->IsShownModally());
             whileUp();
         });
-        main_->Button3->click();
+        mainParts_.aboutButton->click();
     }
 };
 
 TEST_F(AboutWindow, ContentsAsStored)
 {
     EXPECT_EQ(about_->windowTitle(), QStringLiteral("Об авторе."));
-    EXPECT_EQ(about_->Button1->text(), QStringLiteral("\u041e\u043a"));  // both letters Cyrillic
-    EXPECT_EQ(about_->Button1->geometry(), QRect(176, 72, 49, 25));
-    EXPECT_EQ(about_->Label1->geometry(), QRect(24, 24, 249, 33));  // fixed size
-    EXPECT_TRUE(about_->Label2->text().endsWith(QStringLiteral(" \u0433.")));
-    EXPECT_EQ(about_->Label1->text().count(u'.'), 2);  // two sentences
+    EXPECT_EQ(aboutParts_.okButton->text(), QStringLiteral("\u041e\u043a"));  // both letters Cyrillic
+    EXPECT_EQ(aboutParts_.okButton->geometry(), QRect(176, 72, 49, 25));
+    EXPECT_EQ(aboutParts_.credit->geometry(), QRect(24, 24, 249, 33));  // fixed size
+    EXPECT_TRUE(aboutParts_.year->text().endsWith(QStringLiteral(" \u0433.")));
+    EXPECT_EQ(aboutParts_.credit->text().count(u'.'), 2);  // two sentences
     EXPECT_TRUE(about_->windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(testing::FrameStandsAt(*about_, {215, 178}));
     EXPECT_FALSE(about_->isVisible());
@@ -66,11 +66,11 @@ TEST_F(AboutWindow, OkEndsTheShowingWithCancelAndTheMainWindowComesBack)
         mainDisabled = !main_->isEnabled();
         aboutEnabled = about_->isEnabled() && about_->isVisible();
         focus = about_->focusWidget();
-        about_->Button1->click();
+        aboutParts_.okButton->click();
     });
     EXPECT_TRUE(mainDisabled);
     EXPECT_TRUE(aboutEnabled);
-    EXPECT_EQ(focus, about_->Button1);
+    EXPECT_EQ(focus, aboutParts_.okButton);
     EXPECT_EQ(about_->ModalResult(), ModalForm::kModalResultCancel);
     EXPECT_FALSE(about_->isVisible());
     EXPECT_FALSE(about_->IsShownModally());
@@ -83,7 +83,7 @@ TEST_F(AboutWindow, CloseBoxAndEnterDoTheSame)
     ShowAboutWith([&] { about_->close(); });
     EXPECT_EQ(about_->ModalResult(), ModalForm::kModalResultCancel);
     EXPECT_FALSE(about_->isVisible());
-    ShowAboutWith([&] { QTest::keyClick(about_->Button1, Qt::Key_Return); });
+    ShowAboutWith([&] { QTest::keyClick(aboutParts_.okButton, Qt::Key_Return); });
     EXPECT_EQ(about_->ModalResult(), ModalForm::kModalResultCancel);
     EXPECT_FALSE(about_->isVisible());
     EXPECT_TRUE(main_->isEnabled());
@@ -91,16 +91,16 @@ TEST_F(AboutWindow, CloseBoxAndEnterDoTheSame)
 
 TEST_F(AboutWindow, MainWindowTakesNoInputAndCannotBeClosed)
 {
-    main_->Edit1->setText(QStringLiteral("1"));
-    main_->Edit2->setText(QStringLiteral("-3"));
-    main_->Edit3->setText(QStringLiteral("2"));
+    mainParts_.aField->setText(QStringLiteral("1"));
+    mainParts_.bField->setText(QStringLiteral("-3"));
+    mainParts_.cField->setText(QStringLiteral("2"));
     ShowAboutWith([&] {
-        QTest::mouseClick(main_->Button1, Qt::LeftButton);
+        QTest::mouseClick(mainParts_.calculateButton, Qt::LeftButton);
         main_->close();
         QTest::qWait(20);
-        about_->Button1->click();
+        aboutParts_.okButton->click();
     });
-    EXPECT_EQ(main_->Label1->text(), QStringLiteral("Здесь будут  корни уравнения."));
+    EXPECT_EQ(mainParts_.result->text(), QStringLiteral("Здесь будут  корни уравнения."));
     EXPECT_FALSE(app::Application().Terminated());
     EXPECT_TRUE(main_->isVisible());
 }
@@ -112,7 +112,7 @@ TEST_F(AboutWindow, ShownAtItsStoredScreenPosition)
 {
     ShowAboutWith([&] {
         EXPECT_TRUE(testing::FrameStandsAt(*about_, {215, 178}));
-        about_->Button1->click();
+        aboutParts_.okButton->click();
     });
 }
 
@@ -121,12 +121,12 @@ TEST_F(AboutWindow, ComesBackWhereTheUserLeftIt)
     ShowAboutWith([&] {
         about_->move(300, 250);
         about_->resize(400, 200);
-        about_->Button1->click();
+        aboutParts_.okButton->click();
     });
     ShowAboutWith([&] {
         EXPECT_EQ(about_->pos(), QPoint(300, 250));
         EXPECT_EQ(about_->size(), QSize(400, 200));
-        about_->Button1->click();
+        aboutParts_.okButton->click();
     });
 }
 
@@ -144,7 +144,7 @@ TEST_F(AboutWindow, VisibleWindowCannotBeMadeModal)
     about_->hide();
     // Through the button the refusal reaches the error box.
     about_->show();
-    const auto boxes = testing::AnswerBoxesDuring([&] { main_->Button3->click(); });
+    const auto boxes = testing::AnswerBoxesDuring([&] { mainParts_.aboutButton->click(); });
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot make a visible window modal."));
 }
@@ -179,7 +179,7 @@ TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
                 QTimer::singleShot(100, main_.get(), [&] {
                     stillModal = about_->IsShownModally() && about_->isVisible() && about_->isEnabled();
                     mainStillDisabled = !main_->isEnabled();
-                    about_->Button1->click();
+                    aboutParts_.okButton->click();
                 });
             });
         });
@@ -199,7 +199,7 @@ TEST_F(AboutWindow, HelpWindowShowsModallyToo)
         EXPECT_FALSE(main_->isEnabled());
         help_->close();
     });
-    main_->Button4Click();
+    QTest::keyClick(main_.get(), Qt::Key_F1);
     EXPECT_FALSE(help_->isVisible());
     EXPECT_TRUE(main_->isEnabled());
 }
@@ -246,8 +246,15 @@ class ModalWindows : public testing::ProgramWindows {
 protected:
     std::vector<ModalRow> Rows()
     {
-        return {{"about_by_its_button", [this] { main_->Button3->click(); }, about_.get(), about_->Button1},
-                {"help_by_f1", [this] { main_->Button4Click(); }, help_.get(), help_->Button1}};
+        return {
+            {"about_by_its_button", [this] { mainParts_.aboutButton->click(); }, about_.get(), aboutParts_.okButton},
+            {"help_by_f1",
+             [this] {
+                 // F1 reaches the main window's shortcut once it is active again.
+                 WaitForTheMainWindowActive();
+                 QTest::keyClick(main_.get(), Qt::Key_F1);
+             },
+             help_.get(), helpParts_.okButton}};
     }
 
     // The main window active, as after a modal one has gone.
@@ -297,22 +304,23 @@ TEST_F(ModalWindows, FocusComesBackToTheControlThatHadIt)
         std::function<void()> close;
     };
     const Row rows[] = {
-        {"c_field_then_f1_and_esc", main_->Edit3, [this] { QTest::keyClick(main_.get(), Qt::Key_F1); }, help_.get(),
-         [this] { QTest::keyClick(help_->Memo1, Qt::Key_Escape); }},
-        {"calculate_then_f1_and_ok", main_->Button1, [this] { QTest::keyClick(main_.get(), Qt::Key_F1); }, help_.get(),
-         [this] { help_->Button1->click(); }},
-        {"about_button_then_return_twice", main_->Button3, [this] { QTest::keyClick(main_->Button3, Qt::Key_Return); },
-         about_.get(), [this] { QTest::keyClick(about_->Button1, Qt::Key_Return); }},
+        {"c_field_then_f1_and_esc", mainParts_.cField, [this] { QTest::keyClick(main_.get(), Qt::Key_F1); },
+         help_.get(), [this] { QTest::keyClick(helpParts_.text, Qt::Key_Escape); }},
+        {"calculate_then_f1_and_ok", mainParts_.calculateButton, [this] { QTest::keyClick(main_.get(), Qt::Key_F1); },
+         help_.get(), [this] { helpParts_.okButton->click(); }},
+        {"about_button_then_return_twice", mainParts_.aboutButton,
+         [this] { QTest::keyClick(mainParts_.aboutButton, Qt::Key_Return); }, about_.get(),
+         [this] { QTest::keyClick(aboutParts_.okButton, Qt::Key_Return); }},
     };
     for (const Row& row : rows) {
         // Tab from the a field to the control, as the user goes there.
-        main_->Edit1->setFocus(Qt::OtherFocusReason);
+        mainParts_.aField->setFocus(Qt::OtherFocusReason);
         for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != row.control; ++tabs) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         ASSERT_EQ(QApplication::focusWidget(), row.control) << row.name;
-        if (row.control == main_->Edit3) {
-            QTest::keyClicks(main_->Edit3, QStringLiteral("2.89"));
+        if (row.control == mainParts_.cField) {
+            QTest::keyClicks(mainParts_.cField, QStringLiteral("2.89"));
         }
         OpenAndRunWhileUp({row.name, row.open, row.form, nullptr}, row.close);
         EXPECT_FALSE(row.form->isVisible()) << row.name;
@@ -320,17 +328,18 @@ TEST_F(ModalWindows, FocusComesBackToTheControlThatHadIt)
         EXPECT_EQ(main_->focusWidget(), row.control) << row.name;
         EXPECT_EQ(QApplication::focusWidget(), row.control) << row.name;
     }
-    EXPECT_EQ(main_->Edit3->text(), QStringLiteral("2.89"));
-    EXPECT_EQ(main_->Edit1->selectedText(), QString());
+    EXPECT_EQ(mainParts_.cField->text(), QStringLiteral("2.89"));
+    EXPECT_EQ(mainParts_.aField->selectedText(), QString());
 
     // And after an error box: Calculate pressed by Return keeps the focus.
-    main_->Edit1->setText(QStringLiteral("1"));
-    main_->Edit2->setText(QStringLiteral("x"));
-    main_->Button1->setFocus(Qt::TabFocusReason);
-    const auto boxes = testing::AnswerBoxesDuring([this] { QTest::keyClick(main_->Button1, Qt::Key_Return); });
+    mainParts_.aField->setText(QStringLiteral("1"));
+    mainParts_.bField->setText(QStringLiteral("x"));
+    mainParts_.calculateButton->setFocus(Qt::TabFocusReason);
+    const auto boxes =
+        testing::AnswerBoxesDuring([this] { QTest::keyClick(mainParts_.calculateButton, Qt::Key_Return); });
     ASSERT_EQ(boxes.size(), 1U);
     WaitForTheMainWindowActive();
-    EXPECT_EQ(QApplication::focusWidget(), main_->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), mainParts_.calculateButton);
 }
 
 // These end the application's loop for good: each runs in its own process

@@ -4,7 +4,8 @@
 #include <QPushButton>
 
 #include "support/numeric_locale.h"
-#include "ui/Unit1.h"
+#include "support/window_parts.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {
@@ -17,21 +18,23 @@ QString Description(QObject* object)
 
 TEST(Accessibility, FieldsButtonsAndLabelsAreNamed)
 {
-    TForm1 form;
-    EXPECT_EQ(Name(form.Edit1), QStringLiteral("a"));
-    EXPECT_EQ(Name(form.Edit2), QStringLiteral("b"));
-    EXPECT_EQ(Name(form.Edit3), QStringLiteral("c"));
-    EXPECT_FALSE(Description(form.Edit1).isEmpty());
-    for (QPushButton* button : {static_cast<QPushButton*>(form.Button1), static_cast<QPushButton*>(form.Button2),
-                                static_cast<QPushButton*>(form.Button3)}) {
+    MainWindow form;
+    const auto parts = testing::MainWindowParts::Of(form);
+    EXPECT_EQ(Name(parts.aField), QStringLiteral("a"));
+    EXPECT_EQ(Name(parts.bField), QStringLiteral("b"));
+    EXPECT_EQ(Name(parts.cField), QStringLiteral("c"));
+    EXPECT_FALSE(Description(parts.aField).isEmpty());
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(parts.calculateButton), static_cast<QPushButton*>(parts.exitButton),
+          static_cast<QPushButton*>(parts.aboutButton)}) {
         EXPECT_EQ(Name(button), button->text());
         EXPECT_FALSE(Description(button).isEmpty());
     }
-    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(form.Label1);
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(parts.result);
     EXPECT_EQ(result->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(form.Label1), QStringLiteral("Здесь будут  корни уравнения."));
-    EXPECT_EQ(Description(form.Label1), QStringLiteral("Результат"));
-    EXPECT_EQ(Description(form.Label7), QStringLiteral("Примечание"));
+    EXPECT_EQ(Name(parts.result), QStringLiteral("Здесь будут  корни уравнения."));
+    EXPECT_EQ(Description(parts.result), QStringLiteral("Результат"));
+    EXPECT_EQ(Description(parts.remark), QStringLiteral("Примечание"));
 }
 
 // The label's accessible name follows its text, so the name-change event it
@@ -41,13 +44,14 @@ TEST(Accessibility, FieldsButtonsAndLabelsAreNamed)
 TEST(Accessibility, NameFollowsTheResult)
 {
     testing::ScopedNumericLocale locale{testing::kPointLocale};
-    TForm1 form;
-    form.Edit1->setText(QStringLiteral("0"));
-    form.Edit2->setText(QStringLiteral("2"));
-    form.Edit3->setText(QStringLiteral("-4"));
-    form.Button1->click();
-    EXPECT_EQ(Name(form.Label1), QStringLiteral("X= 2"));
-    EXPECT_TRUE(Name(form.Label7).startsWith(QStringLiteral("Т.к.")));
+    MainWindow form;
+    const auto parts = testing::MainWindowParts::Of(form);
+    parts.aField->setText(QStringLiteral("0"));
+    parts.bField->setText(QStringLiteral("2"));
+    parts.cField->setText(QStringLiteral("-4"));
+    parts.calculateButton->click();
+    EXPECT_EQ(Name(parts.result), QStringLiteral("X= 2"));
+    EXPECT_TRUE(Name(parts.remark).startsWith(QStringLiteral("Т.к.")));
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 
 #include "app/application.h"
 #include "support/message_box_watcher.h"
-#include "ui/Unit1.h"
+#include "support/window_parts.h"
 #include "ui/background_picture.h"
 #include "ui/jpeg_decoder.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {
@@ -192,7 +193,8 @@ TEST(JpegDecoder, TruncatedDataIsOnlyAWarning)
 TEST(BackgroundPictureWidget, DecodeFailureIsShownAfterThePaintOnce)
 {
     app::Application().SetTitle(QStringLiteral("Quadroots"));
-    TForm1 form(WithMissingQuantTable());
+    MainWindow form(WithMissingQuantTable());
+    const auto parts = testing::MainWindowParts::Of(form);
     form.show();
     const auto boxes = testing::AnswerBoxesDuring([&] {
         (void)form.grab();  // the first paint tries to decode
@@ -203,7 +205,7 @@ TEST(BackgroundPictureWidget, DecodeFailureIsShownAfterThePaintOnce)
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Quadroots"));
     EXPECT_EQ(boxes[0].text, QString::fromStdString("JPEG error #" + std::to_string(JERR_NO_QUANT_TABLE) + "."));
-    EXPECT_FALSE(form.Image1->IsDecoded());
+    EXPECT_FALSE(parts.picture->IsDecoded());
     EXPECT_TRUE(form.isEnabled());
 }
 
@@ -211,13 +213,14 @@ TEST(BackgroundPictureWidget, DecodeFailureIsShownAfterThePaintOnce)
 // shows exactly that picture, and the pixels on screen are its own.
 TEST(BackgroundPictureWidget, FirstPaintShowsThePictureDecodedAhead)
 {
-    TForm1 form;
-    EXPECT_FALSE(form.Image1->IsDecoded());
+    MainWindow form;
+    const auto parts = testing::MainWindowParts::Of(form);
+    EXPECT_FALSE(parts.picture->IsDecoded());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QImage shot = form.grab().toImage();
-    ASSERT_TRUE(form.Image1->IsDecoded());
-    EXPECT_EQ(form.Image1->Picture(), ShownPart(*form.Image1));  // every pixel
+    ASSERT_TRUE(parts.picture->IsDecoded());
+    EXPECT_EQ(parts.picture->Picture(), ShownPart(*parts.picture));  // every pixel
     EXPECT_EQ(shot.pixelColor(390, 60).rgb(), DecodedHere().pixelColor(390, 60).rgb());
 }
 
@@ -225,15 +228,16 @@ TEST(BackgroundPictureWidget, FirstPaintShowsThePictureDecodedAhead)
 // once and kept so: later paints copy it as it is.
 TEST(BackgroundPictureWidget, KeptInTheFormatOfWhatItPaintsInto)
 {
-    TForm1 form;
+    MainWindow form;
+    const auto parts = testing::MainWindowParts::Of(form);
     QImage target(form.size(), QImage::Format_ARGB32_Premultiplied);
     form.render(&target);
-    ASSERT_TRUE(form.Image1->IsDecoded());
-    EXPECT_EQ(form.Image1->Picture().format(), QImage::Format_ARGB32_Premultiplied);
-    const qint64 key = form.Image1->Picture().cacheKey();
+    ASSERT_TRUE(parts.picture->IsDecoded());
+    EXPECT_EQ(parts.picture->Picture().format(), QImage::Format_ARGB32_Premultiplied);
+    const qint64 key = parts.picture->Picture().cacheKey();
     form.render(&target);
-    EXPECT_EQ(form.Image1->Picture().cacheKey(), key);
-    EXPECT_EQ(form.Image1->Picture().convertToFormat(QImage::Format_RGB32), ShownPart(*form.Image1));
+    EXPECT_EQ(parts.picture->Picture().cacheKey(), key);
+    EXPECT_EQ(parts.picture->Picture().convertToFormat(QImage::Format_RGB32), ShownPart(*parts.picture));
     EXPECT_EQ(target.pixelColor(390, 60).rgb(), DecodedHere().pixelColor(390, 60).rgb());
 }
 

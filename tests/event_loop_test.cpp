@@ -17,7 +17,8 @@
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
 #include "support/modal_watchdog.h"
-#include "ui/Unit1.h"
+#include "support/window_parts.h"
+#include "ui/main_window.h"
 
 namespace quadroots::app {
 namespace {
@@ -29,7 +30,8 @@ protected:
         if (Application().Terminated()) {
             GTEST_SKIP() << "the loop of this process has already ended";
         }
-        form_ = &Application().CreateForm<ui::TForm1>();
+        form_ = &Application().CreateForm<ui::MainWindow>();
+        parts_ = testing::MainWindowParts::Of(*form_);
     }
     void TearDown() override
     {
@@ -45,7 +47,8 @@ protected:
         Application().RunEventLoop();
     }
 
-    ui::TForm1* form_ = nullptr;
+    ui::MainWindow* form_ = nullptr;
+    testing::MainWindowParts parts_;
 };
 
 TEST_F(EventLoop, ShowsOnlyTheMainWindowAndClosingItEndsTheLoop)
@@ -76,7 +79,7 @@ TEST_F(EventLoop, SignalBeforeTheLoopEndsItShowingNoWindow)
 // Every way the program is told to end, each run in a loop of its own.
 struct EndingRow {
     const char* name;
-    std::function<void(ui::TForm1&)> end;
+    std::function<void(ui::MainWindow&)> end;
 };
 
 std::ostream& operator<<(std::ostream& out, const EndingRow& row) { return out << row.name; }
@@ -89,18 +92,17 @@ TEST_P(LoopEnding, EndsTheLoop)
     EXPECT_TRUE(Application().Terminated());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LoopEnding,
-                         ::testing::Values(EndingRow{"exit_button", [](ui::TForm1& form) { form.Button2->click(); }},
-                                           EndingRow{"sigterm", [](ui::TForm1&) { std::raise(SIGTERM); }},
-                                           EndingRow{"sighup", [](ui::TForm1&) { std::raise(SIGHUP); }},
-                                           EndingRow{"sigint", [](ui::TForm1&) { std::raise(SIGINT); }},
-                                           // The end of the desktop session arrives as a quit event.
-                                           EndingRow{"session_end",
-                                                     [](ui::TForm1&) {
-                                                         QCoreApplication::postEvent(&Application(),
-                                                                                     new QEvent(QEvent::Quit));
-                                                     }}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LoopEnding,
+    ::testing::Values(
+        EndingRow{"exit_button", [](ui::MainWindow& form) { testing::MainWindowParts::Of(form).exitButton->click(); }},
+        EndingRow{"sigterm", [](ui::MainWindow&) { std::raise(SIGTERM); }},
+        EndingRow{"sighup", [](ui::MainWindow&) { std::raise(SIGHUP); }},
+        EndingRow{"sigint", [](ui::MainWindow&) { std::raise(SIGINT); }},
+        // The end of the desktop session arrives as a quit event.
+        EndingRow{"session_end",
+                  [](ui::MainWindow&) { QCoreApplication::postEvent(&Application(), new QEvent(QEvent::Quit)); }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EventLoop, QuitWhileAnErrorBoxIsUpClosesIt)
 {
@@ -114,10 +116,10 @@ TEST_F(EventLoop, QuitWhileAnErrorBoxIsUpClosesIt)
             }
             Application().RequestQuit();
         });
-        form_->Edit1->setText(QStringLiteral("x"));
-        form_->Edit2->setText(QStringLiteral("1"));
-        form_->Edit3->setText(QStringLiteral("1"));
-        form_->Button1->click();  // the box stays up until the quit request arrives
+        parts_.aField->setText(QStringLiteral("x"));
+        parts_.bField->setText(QStringLiteral("1"));
+        parts_.cField->setText(QStringLiteral("1"));
+        parts_.calculateButton->click();  // the box stays up until the quit request arrives
     });
     EXPECT_EQ(textWhenQuitArrived.toStdString(), "'x' is not a valid floating point value.");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

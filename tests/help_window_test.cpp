@@ -24,9 +24,9 @@
 #include "support/modal_watchdog.h"
 #include "support/numeric_locale.h"
 #include "support/program_windows.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {
@@ -37,10 +37,10 @@ class HelpWindow : public testing::ProgramWindows {
 protected:
     void Calculate(const QString& a, const QString& b, const QString& c)
     {
-        main_->Edit1->setText(a);
-        main_->Edit2->setText(b);
-        main_->Edit3->setText(c);
-        main_->Button1->click();
+        mainParts_.aField->setText(a);
+        mainParts_.bField->setText(b);
+        mainParts_.cField->setText(c);
+        mainParts_.calculateButton->click();
     }
 
     // Presses F1 in the main window and runs `whileUp` once the help window
@@ -65,13 +65,13 @@ protected:
         EXPECT_TRUE(ran) << "F1 did not show the help window";
     }
 
-    [[nodiscard]] QString HelpText() const { return help_->Memo1->toPlainText(); }
+    [[nodiscard]] QString HelpText() const { return helpParts_.text->toPlainText(); }
 
     // Every line of the solution on one line of the text, and all of them
     // above the bottom of the text's view.
     [[nodiscard]] ::testing::AssertionResult ShowsWholeSolution() const
     {
-        const QTextDocument* document = help_->Memo1->document();
+        const QTextDocument* document = helpParts_.text->document();
         QTextBlock block = document->begin();
         int lines = 0;
         for (; block.isValid() && block.text() != QStringLiteral("Как вводить"); block = block.next(), ++lines) {
@@ -80,9 +80,9 @@ protected:
             }
         }
         const qreal guideTop = document->documentLayout()->blockBoundingRect(block).top();
-        if (lines < 3 || guideTop > help_->Memo1->viewport()->height()) {
+        if (lines < 3 || guideTop > helpParts_.text->viewport()->height()) {
             return ::testing::AssertionFailure()
-                   << lines << " lines down to " << guideTop << ", a view of " << help_->Memo1->viewport()->height();
+                   << lines << " lines down to " << guideTop << ", a view of " << helpParts_.text->viewport()->height();
         }
         return ::testing::AssertionSuccess();
     }
@@ -93,16 +93,16 @@ protected:
 TEST_F(HelpWindow, F1ShowsTheSolutionModallyAndEscHidesIt)
 {
     Calculate(QStringLiteral("1"), QStringLiteral("-3.4"), QStringLiteral("2.89"));
-    const QString result = main_->Label1->text();
-    const QString remark = main_->Label7->text();
+    const QString result = mainParts_.result->text();
+    const QString remark = mainParts_.remark->text();
     bool mainDisabled = false;
     QString text;
     PressF1With([&] {
         mainDisabled = !main_->isEnabled();
         text = HelpText();
         // Esc reaches the window even with the focus in the text.
-        ASSERT_TRUE(help_->Memo1->hasFocus());
-        QTest::keyClick(help_->Memo1, Qt::Key_Escape);
+        ASSERT_TRUE(helpParts_.text->hasFocus());
+        QTest::keyClick(helpParts_.text, Qt::Key_Escape);
     });
     EXPECT_TRUE(mainDisabled);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Решение\n"))) << text.toStdString();
@@ -113,10 +113,10 @@ TEST_F(HelpWindow, F1ShowsTheSolutionModallyAndEscHidesIt)
     EXPECT_FALSE(help_->isVisible());
     EXPECT_TRUE(main_->isEnabled());
     // The main window as before: its labels untouched, Calculate working.
-    EXPECT_EQ(main_->Label1->text(), result);
-    EXPECT_EQ(main_->Label7->text(), remark);
+    EXPECT_EQ(mainParts_.result->text(), result);
+    EXPECT_EQ(mainParts_.remark->text(), remark);
     Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
-    EXPECT_EQ(main_->Label1->text(), QStringLiteral("X1= 2   X2= 1"));
+    EXPECT_EQ(mainParts_.result->text(), QStringLiteral("X1= 2   X2= 1"));
 }
 
 TEST_F(HelpWindow, BeforeAnyCalculationSaysWhereTheSolutionComesFrom)
@@ -137,7 +137,7 @@ TEST_F(HelpWindow, OkHidesItAndItComesBackWhereTheUserLeftIt)
     PressF1With([&] {
         help_->move(300, 250);
         help_->resize(420, 300);
-        QTest::mouseClick(help_->Button1, Qt::LeftButton);
+        QTest::mouseClick(helpParts_.okButton, Qt::LeftButton);
     });
     EXPECT_FALSE(help_->isVisible());
     Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("1"));
@@ -148,7 +148,7 @@ TEST_F(HelpWindow, OkHidesItAndItComesBackWhereTheUserLeftIt)
         position = help_->pos();
         size = help_->size();
         text = HelpText();
-        help_->Button1->click();
+        helpParts_.okButton->click();
     });
     EXPECT_EQ(position, QPoint(300, 250));
     EXPECT_EQ(size, QSize(420, 300));
@@ -163,14 +163,14 @@ TEST_F(HelpWindow, TextIsReadOnlyAndCopiesByKeyboardAndContextMenu)
     QString byMenu;
     bool readOnly = false;
     PressF1With([&] {
-        readOnly = help_->Memo1->isReadOnly();
-        QTest::keyClick(help_->Memo1, Qt::Key_X);  // typing changes nothing
+        readOnly = helpParts_.text->isReadOnly();
+        QTest::keyClick(helpParts_.text, Qt::Key_X);  // typing changes nothing
         QApplication::clipboard()->clear();
-        QTest::keyClick(help_->Memo1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(help_->Memo1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(helpParts_.text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(helpParts_.text, Qt::Key_C, Qt::ControlModifier);
         byKeys = QApplication::clipboard()->text();
         QApplication::clipboard()->clear();
-        const std::unique_ptr<QMenu> menu(help_->Memo1->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(helpParts_.text->createStandardContextMenu());
         for (QAction* action : menu->actions()) {
             if (action->objectName() == QStringLiteral("edit-copy")) {
                 EXPECT_TRUE(action->isEnabled());
@@ -178,7 +178,7 @@ TEST_F(HelpWindow, TextIsReadOnlyAndCopiesByKeyboardAndContextMenu)
             }
         }
         byMenu = QApplication::clipboard()->text();
-        help_->Button1->click();
+        helpParts_.okButton->click();
     });
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(byKeys.startsWith(QStringLiteral("Решение\n"))) << byKeys.toStdString();
@@ -193,7 +193,7 @@ TEST_F(HelpWindow, CommaLocaleNamesItsSeparator)
     QString text;
     PressF1With([&] {
         text = HelpText();
-        help_->Button1->click();
+        helpParts_.okButton->click();
     });
     EXPECT_TRUE(text.contains(QStringLiteral("\nD = 11,56 − 11,56 = 0\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Дробная часть отделяется знаком «,», и только им: -3,4; 0,5; ,5.")))
@@ -212,7 +212,7 @@ TEST_F(HelpWindow, LocaleChangeWhileUpWritesTheTextAgain)
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(main_.get(), &change);
         after = HelpText();
-        help_->Button1->click();
+        helpParts_.okButton->click();
     });
     EXPECT_TRUE(before.contains(QStringLiteral("\nx₂ = (1 − 3)/4 = −0.5\n"))) << before.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("\nx₂ = (1 − 3)/4 = −0,5\n"))) << after.toStdString();
@@ -223,21 +223,21 @@ TEST_F(HelpWindow, ShowsThePictureOfTheEquationWithTheSolution)
 {
     Calculate(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
     // Calculate leaves the picture alone: it is worked out when shown.
-    EXPECT_FALSE(help_->Graph1->View().has_value());
+    EXPECT_FALSE(helpParts_.picture->View().has_value());
     bool shown = false;
     std::vector<double> roots;
     QRect graph;
     QRect text;
     PressF1With([&] {
-        shown = help_->Graph1->isVisible();
-        if (help_->Graph1->View()) {
-            for (const solver::GraphRoot& root : help_->Graph1->View()->roots) {
+        shown = helpParts_.picture->isVisible();
+        if (helpParts_.picture->View()) {
+            for (const solver::GraphRoot& root : helpParts_.picture->View()->roots) {
                 roots.push_back(root.x);
             }
         }
-        graph = help_->Graph1->geometry();
-        text = help_->Memo1->geometry();
-        help_->Button1->click();
+        graph = helpParts_.picture->geometry();
+        text = helpParts_.text->geometry();
+        helpParts_.okButton->click();
     });
     EXPECT_TRUE(shown);
     EXPECT_EQ(roots, (std::vector<double>{2, 1}));
@@ -247,19 +247,19 @@ TEST_F(HelpWindow, ShowsThePictureOfTheEquationWithTheSolution)
 
 TEST_F(HelpWindow, NoPictureBeforeACalculationAfterAPromptOrAFailure)
 {
-    const std::optional<TForm3::EquationTexts> none[] = {
+    const std::optional<ui::HelpWindow::EquationTexts> none[] = {
         std::nullopt,
-        TForm3::EquationTexts{"1", "", "1"},
-        TForm3::EquationTexts{"1", "x", "1"},
-        TForm3::EquationTexts{"1e-300", "1e300", "0"},
+        ui::HelpWindow::EquationTexts{"1", "", "1"},
+        ui::HelpWindow::EquationTexts{"1", "x", "1"},
+        ui::HelpWindow::EquationTexts{"1e-300", "1e300", "0"},
     };
     for (const auto& texts : none) {
-        help_->SetEquation(TForm3::EquationTexts{"1", "1", "1"});
+        help_->SetEquation(ui::HelpWindow::EquationTexts{"1", "1", "1"});
         help_->WriteText();
-        ASSERT_TRUE(help_->Graph1->isVisibleTo(help_.get()));
+        ASSERT_TRUE(helpParts_.picture->isVisibleTo(help_.get()));
         help_->SetEquation(texts);
         help_->WriteText();
-        EXPECT_FALSE(help_->Graph1->isVisibleTo(help_.get())) << (texts ? (*texts)[1] : "before any calculation");
+        EXPECT_FALSE(helpParts_.picture->isVisibleTo(help_.get())) << (texts ? (*texts)[1] : "before any calculation");
     }
 }
 
@@ -273,13 +273,13 @@ TEST_F(HelpWindow, PictureStandsBesideTheTextInAWideWindowAndBelowItInATallOne)
     PressF1With([&] {
         help_->resize(720, 320);
         help_->layout()->activate();
-        wideGraph = help_->Graph1->geometry();
-        wideText = help_->Memo1->geometry();
+        wideGraph = helpParts_.picture->geometry();
+        wideText = helpParts_.text->geometry();
         help_->resize(380, 640);
         help_->layout()->activate();
-        tallGraph = help_->Graph1->geometry();
-        tallText = help_->Memo1->geometry();
-        help_->Button1->click();
+        tallGraph = helpParts_.picture->geometry();
+        tallText = helpParts_.text->geometry();
+        helpParts_.okButton->click();
     });
     EXPECT_GE(wideGraph.left(), wideText.right());
     EXPECT_GE(tallGraph.top(), tallText.bottom());
@@ -300,7 +300,7 @@ TEST_F(HelpWindow, FirstOpensBesideTheMainWindowShowingTheWholeSolution)
         mainFrame = main_->frameGeometry();
         screen = main_->screen()->availableGeometry();
         whole = ShowsWholeSolution();
-        help_->Button1->click();
+        helpParts_.okButton->click();
     });
     EXPECT_FALSE(helpFrame.intersects(mainFrame))
         << "help " << helpFrame.x() << "," << helpFrame.y() << " " << helpFrame.width() << "x" << helpFrame.height();
@@ -312,14 +312,14 @@ TEST_F(HelpWindow, FirstOpensBesideTheMainWindowShowingTheWholeSolution)
 // sized again for the solution of the next showing.
 TEST_F(HelpWindow, UntilMovedItIsSizedForEachSolution)
 {
-    PressF1With([&] { help_->Button1->click(); });
+    PressF1With([&] { helpParts_.okButton->click(); });
     Calculate(QStringLiteral("0.3"), QStringLiteral("-0.71"), QStringLiteral("0.123"));
     ::testing::AssertionResult whole = ::testing::AssertionFailure();
     bool intersects = true;
     PressF1With([&] {
         whole = ShowsWholeSolution();
         intersects = help_->frameGeometry().intersects(main_->frameGeometry());
-        help_->Button1->click();
+        helpParts_.okButton->click();
     });
     EXPECT_TRUE(whole);
     EXPECT_FALSE(intersects);

@@ -12,8 +12,9 @@
 #include "support/message_box_watcher.h"
 #include "support/numeric_locale.h"
 #include "support/screen_pixels.h"
-#include "ui/Unit1.h"
+#include "support/window_parts.h"
 #include "ui/fonts.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {
@@ -28,15 +29,21 @@ protected:
     void SetUp() override
     {
         app::Application().SetTitle(QStringLiteral("Quadroots"));
-        form_ = std::make_unique<TForm1>();
+        MakeWindow();
+    }
+
+    void MakeWindow()
+    {
+        form_ = std::make_unique<ui::MainWindow>();
+        parts_ = testing::MainWindowParts::Of(*form_);
     }
 
     void Calculate(const QString& a, const QString& b, const QString& c)
     {
-        form_->Edit1->setText(a);
-        form_->Edit2->setText(b);
-        form_->Edit3->setText(c);
-        form_->Button1->click();
+        parts_.aField->setText(a);
+        parts_.bField->setText(b);
+        parts_.cField->setText(c);
+        parts_.calculateButton->click();
     }
 
     void ShowAndActivate()
@@ -47,7 +54,8 @@ protected:
     }
 
     testing::ScopedNumericLocale locale_{testing::kPointLocale};
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<ui::MainWindow> form_;
+    testing::MainWindowParts parts_;
 };
 
 TEST_F(MainWindow, LayoutAsStored)
@@ -58,36 +66,36 @@ TEST_F(MainWindow, LayoutAsStored)
     EXPECT_FALSE(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(form_->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(form_->Image1->geometry(), QRect(0, 0, 393, 325));
-    EXPECT_EQ(form_->Edit1->geometry(), QRect(48, 112, 121, 21));
-    EXPECT_EQ(form_->Edit2->geometry(), QRect(48, 144, 121, 21));
-    EXPECT_EQ(form_->Edit3->geometry(), QRect(48, 176, 121, 21));
-    EXPECT_EQ(form_->Button1->geometry(), QRect(184, 112, 75, 25));
-    EXPECT_EQ(form_->Button2->geometry(), QRect(304, 296, 75, 25));
-    EXPECT_EQ(form_->Button3->geometry(), QRect(304, 112, 75, 25));
-    EXPECT_EQ(form_->Button1->text(), QStringLiteral("Вычислить"));
-    EXPECT_EQ(form_->Button2->text(), QStringLiteral("Выход"));
-    EXPECT_EQ(form_->Button3->text(), QStringLiteral("Об авторе"));
-    EXPECT_EQ(form_->Label1->text(), kInitialResult);
-    EXPECT_EQ(form_->Label2->text(), QStringLiteral("a"));
-    EXPECT_EQ(form_->Label5->text(),
+    EXPECT_EQ(parts_.picture->geometry(), QRect(0, 0, 393, 325));
+    EXPECT_EQ(parts_.aField->geometry(), QRect(48, 112, 121, 21));
+    EXPECT_EQ(parts_.bField->geometry(), QRect(48, 144, 121, 21));
+    EXPECT_EQ(parts_.cField->geometry(), QRect(48, 176, 121, 21));
+    EXPECT_EQ(parts_.calculateButton->geometry(), QRect(184, 112, 75, 25));
+    EXPECT_EQ(parts_.exitButton->geometry(), QRect(304, 296, 75, 25));
+    EXPECT_EQ(parts_.aboutButton->geometry(), QRect(304, 112, 75, 25));
+    EXPECT_EQ(parts_.calculateButton->text(), QStringLiteral("Вычислить"));
+    EXPECT_EQ(parts_.exitButton->text(), QStringLiteral("Выход"));
+    EXPECT_EQ(parts_.aboutButton->text(), QStringLiteral("Об авторе"));
+    EXPECT_EQ(parts_.result->text(), kInitialResult);
+    EXPECT_EQ(parts_.aCaption->text(), QStringLiteral("a"));
+    EXPECT_EQ(parts_.headline->text(),
               QStringLiteral("Программа вычислит корни квадратного уравнения вида ax^2+bx+c=0."));
-    EXPECT_EQ(form_->Label6->text(), QStringLiteral("Введите:"));
-    EXPECT_EQ(form_->Label7->text(), QString());
-    EXPECT_EQ(form_->Label1->pos(), QPoint(8, 224));
-    EXPECT_EQ(form_->Label7->pos(), QPoint(115, 224));
-    EXPECT_EQ(form_->Label1->font().pixelSize(), 19);
-    EXPECT_TRUE(form_->Label1->font().italic());
-    EXPECT_EQ(form_->Label7->font().pixelSize(), 11);
+    EXPECT_EQ(parts_.prompt->text(), QStringLiteral("Введите:"));
+    EXPECT_EQ(parts_.remark->text(), QString());
+    EXPECT_EQ(parts_.result->pos(), QPoint(8, 224));
+    EXPECT_EQ(parts_.remark->pos(), QPoint(115, 224));
+    EXPECT_EQ(parts_.result->font().pixelSize(), 19);
+    EXPECT_TRUE(parts_.result->font().italic());
+    EXPECT_EQ(parts_.remark->font().pixelSize(), 11);
     // The length limit that keeps the window responsive and its memory flat.
-    EXPECT_EQ(form_->Edit1->maxLength(), 16384);
-    EXPECT_EQ(form_->Edit1->maxLength(), CoefficientEdit::kLongestText);
-    EXPECT_FALSE(form_->Button1->isDefault());
-    EXPECT_FALSE(form_->Button1->autoDefault());
+    EXPECT_EQ(parts_.aField->maxLength(), 16384);
+    EXPECT_EQ(parts_.aField->maxLength(), CoefficientEdit::kLongestText);
+    EXPECT_FALSE(parts_.calculateButton->isDefault());
+    EXPECT_FALSE(parts_.calculateButton->autoDefault());
     // Painting order: the picture under every label.
     const QObjectList& children = form_->children();
-    EXPECT_LT(children.indexOf(form_->Image1), children.indexOf(form_->Label1));
-    EXPECT_LT(children.indexOf(form_->Image1), children.indexOf(form_->Label7));
+    EXPECT_LT(children.indexOf(parts_.picture), children.indexOf(parts_.result));
+    EXPECT_LT(children.indexOf(parts_.picture), children.indexOf(parts_.remark));
 }
 
 struct CalculateRow {
@@ -110,40 +118,40 @@ TEST_F(MainWindow, CalculateWritesBothLabels)
     };
     for (const auto& row : rows) {
         Calculate(row.a, row.b, row.c);
-        EXPECT_EQ(form_->Label1->text(), row.result) << row.name;
-        EXPECT_EQ(form_->Label7->text(), row.remark) << row.name;
+        EXPECT_EQ(parts_.result->text(), row.result) << row.name;
+        EXPECT_EQ(parts_.remark->text(), row.remark) << row.name;
     }
 }
 
 TEST_F(MainWindow, PromptLeavesRemarkAndFieldsAlone)
 {
-    EXPECT_EQ(form_->Label1->text(), kInitialResult);
+    EXPECT_EQ(parts_.result->text(), kInitialResult);
     Calculate("0", "2", "-4");
     Calculate("", "", "");
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("введите значение a"));
-    EXPECT_EQ(form_->Label7->text(), kLinear);
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("введите значение a"));
+    EXPECT_EQ(parts_.remark->text(), kLinear);
     Calculate("1", "", "5");
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("введите значение b"));
-    EXPECT_EQ(form_->Edit3->text(), QStringLiteral("5"));
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("введите значение b"));
+    EXPECT_EQ(parts_.cField->text(), QStringLiteral("5"));
 }
 
 TEST_F(MainWindow, RemarkStartsOneBlankWideThenOneWordPerLine)
 {
     const QFontMetrics window(WindowFont());
-    EXPECT_EQ(form_->Label7->width(), window.horizontalAdvance(u' '));
-    EXPECT_EQ(form_->Label7->height(), window.height());
+    EXPECT_EQ(parts_.remark->width(), window.horizontalAdvance(u' '));
+    EXPECT_EQ(parts_.remark->height(), window.height());
 
     Calculate("0", "2", "-4");
     const QStringList expected = {"Т.к.", "\u0430=0", "квадратичная", "функция,принимает",
                                   "вид",  "линейной", "функции."};
-    EXPECT_EQ(form_->Label7->lines(), expected);
-    EXPECT_EQ(form_->Label7->width(), window.horizontalAdvance(QStringLiteral("функция,принимает")));
-    EXPECT_EQ(form_->Label7->height(), 7 * window.height());
-    EXPECT_EQ(form_->Label7->pos(), QPoint(115, 224));
+    EXPECT_EQ(parts_.remark->lines(), expected);
+    EXPECT_EQ(parts_.remark->width(), window.horizontalAdvance(QStringLiteral("функция,принимает")));
+    EXPECT_EQ(parts_.remark->height(), 7 * window.height());
+    EXPECT_EQ(parts_.remark->pos(), QPoint(115, 224));
 
     // The next remark is wrapped in the width the first one left.
     Calculate("0", "0", "3");
-    for (const QString& line : form_->Label7->lines()) {
+    for (const QString& line : parts_.remark->lines()) {
         EXPECT_LE(window.horizontalAdvance(line), window.horizontalAdvance(QStringLiteral("функция,принимает")))
             << line.toStdString();
     }
@@ -153,35 +161,38 @@ TEST_F(MainWindow, ResultWrapsInTheWidthThePreviousTextLeft)
 {
     const QFontMetrics caption(CaptionFont());
     // The initial text is wrapped in the stored 99 pixels.
-    for (const QString& line : form_->Label1->lines()) {
+    for (const QString& line : parts_.result->lines()) {
         EXPECT_LE(caption.horizontalAdvance(line), 99) << line.toStdString();
     }
-    const int initialHeight = form_->Label1->height();
-    const int initialWidth = form_->Label1->width();
+    const int initialHeight = parts_.result->height();
+    const int initialWidth = parts_.result->width();
 
     Calculate("6", "7", "-3");
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 0.333333333333333   X2= -1.5"));
-    const QStringList lines = form_->Label1->lines();
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X1= 0.333333333333333   X2= -1.5"));
+    const QStringList lines = parts_.result->lines();
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.contains(QStringLiteral("0.333333333333333")));  // wider than the column: alone
-    EXPECT_EQ(form_->Label1->width(), caption.horizontalAdvance(QStringLiteral("0.333333333333333")));
-    EXPECT_GT(form_->Label1->width(), initialWidth);
-    EXPECT_EQ(form_->Label1->height(), static_cast<int>(lines.size()) * caption.height());
-    EXPECT_GE(form_->Label1->height(), initialHeight - caption.height());
-    EXPECT_EQ(form_->Label1->pos(), QPoint(8, 224));
+    EXPECT_EQ(parts_.result->width(), caption.horizontalAdvance(QStringLiteral("0.333333333333333")));
+    EXPECT_GT(parts_.result->width(), initialWidth);
+    EXPECT_EQ(parts_.result->height(), static_cast<int>(lines.size()) * caption.height());
+    EXPECT_GE(parts_.result->height(), initialHeight - caption.height());
+    EXPECT_EQ(parts_.result->pos(), QPoint(8, 224));
 }
 
 // Every text the window shows, and every control: where two of them meet,
 // or one leaves the client area, the first such meeting; empty when none.
 // An empty label draws nothing and meets nothing.
-std::string WhereTextMeetsTextOrControl(const TForm1& form)
+std::string WhereTextMeetsTextOrControl(const QWidget& form)
 {
+    const auto parts = testing::MainWindowParts::Of(form);
     const std::pair<const char*, const TextLabel*> texts[] = {
-        {"Label1", form.Label1}, {"Label2", form.Label2}, {"Label3", form.Label3}, {"Label4", form.Label4},
-        {"Label5", form.Label5}, {"Label6", form.Label6}, {"Label7", form.Label7}};
-    const std::pair<const char*, const QWidget*> controls[] = {{"Edit1", form.Edit1},     {"Edit2", form.Edit2},
-                                                               {"Edit3", form.Edit3},     {"Button1", form.Button1},
-                                                               {"Button2", form.Button2}, {"Button3", form.Button3}};
+        {"result", parts.result},     {"aCaption", parts.aCaption}, {"bCaption", parts.bCaption},
+        {"cCaption", parts.cCaption}, {"headline", parts.headline}, {"prompt", parts.prompt},
+        {"remark", parts.remark}};
+    const std::pair<const char*, const QWidget*> controls[] = {
+        {"aField", parts.aField},         {"bField", parts.bField},
+        {"cField", parts.cField},         {"calculateButton", parts.calculateButton},
+        {"exitButton", parts.exitButton}, {"aboutButton", parts.aboutButton}};
     const auto describe = [](const char* name, const QRect& r) {
         return std::string(name) + " (" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " +
                std::to_string(r.width()) + " x " + std::to_string(r.height()) + ")";
@@ -249,7 +260,7 @@ TEST_F(MainWindow, NoTextOverAnotherTextOrAControl)
 {
     for (const char* separator : {testing::kPointLocale, testing::kCommaLocale}) {
         const testing::ScopedNumericLocale locale{separator};
-        form_ = std::make_unique<TForm1>();
+        MakeWindow();
         ShowAndActivate();
         int failures = 0;
         (void)AnswerBoxesDuring([&] {
@@ -260,8 +271,8 @@ TEST_F(MainWindow, NoTextOverAnotherTextOrAControl)
                         const std::string meeting = WhereTextMeetsTextOrControl(*form_);
                         if (!meeting.empty() && ++failures <= 3) {
                             ADD_FAILURE() << separator << ", " << step->name << " after " << before.name << ": "
-                                          << meeting << "; result \"" << form_->Label1->text().toStdString()
-                                          << "\", remark \"" << form_->Label7->text().toStdString() << "\"";
+                                          << meeting << "; result \"" << parts_.result->text().toStdString()
+                                          << "\", remark \"" << parts_.remark->text().toStdString() << "\"";
                         }
                     }
                 }
@@ -277,8 +288,8 @@ TEST_F(MainWindow, NoTextOverAnotherTextOrAControl)
 TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
 {
     Calculate("0", "2", "-4");
-    EXPECT_EQ(form_->Label7->pos(), QPoint(115, 224));
-    const QSize remark = form_->Label7->size();
+    EXPECT_EQ(parts_.remark->pos(), QPoint(115, 224));
+    const QSize remark = parts_.remark->size();
     struct Row {
         const char* name;
         QString a, b, c;
@@ -292,8 +303,8 @@ TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
     };
     for (const auto& row : rows) {
         Calculate(row.a, row.b, row.c);
-        const QRect result = form_->Label1->geometry();
-        const QRect placed = form_->Label7->geometry();
+        const QRect result = parts_.result->geometry();
+        const QRect placed = parts_.remark->geometry();
         EXPECT_EQ(result.topLeft(), QPoint(8, 224)) << row.name;
         EXPECT_EQ(placed.size(), remark) << row.name;
         if (row.besideTheColumn) {
@@ -302,7 +313,7 @@ TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
         } else {
             EXPECT_GE(result.right(), 115) << row.name;
             EXPECT_EQ(placed.left(), result.right() + 1 + 8) << row.name;
-            EXPECT_LE(placed.bottom(), form_->Button2->geometry().top() - 8 - 1) << row.name;
+            EXPECT_LE(placed.bottom(), parts_.exitButton->geometry().top() - 8 - 1) << row.name;
             EXPECT_LE(placed.top(), 224) << row.name;
         }
     }
@@ -314,11 +325,11 @@ TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
     Calculate("1", "-3", "2");
     Calculate("3e300", "7", "3e-300");
     (void)AnswerBoxesDuring([&] { Calculate("0", "1e-300", "1e300"); });
-    ASSERT_EQ(form_->Label7->text(), kLinear);
-    EXPECT_EQ(form_->Label7->lines().size(), 7);
-    EXPECT_EQ(form_->Label7->x(), form_->Label1->geometry().right() + 1 + 8);
-    EXPECT_EQ(form_->Label7->geometry().bottom(), form_->Button2->y() - 8 - 1);
-    EXPECT_LT(form_->Label7->y(), 224);
+    ASSERT_EQ(parts_.remark->text(), kLinear);
+    EXPECT_EQ(parts_.remark->lines().size(), 7);
+    EXPECT_EQ(parts_.remark->x(), parts_.result->geometry().right() + 1 + 8);
+    EXPECT_EQ(parts_.remark->geometry().bottom(), parts_.exitButton->y() - 8 - 1);
+    EXPECT_LT(parts_.remark->y(), 224);
 
     // Pictures of the window with the first remark beside 0, 3, 1's root and
     // beside the widest result, where the X session runs ask for them.
@@ -328,7 +339,7 @@ TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
         ShowAndActivate();
         const QString widest = QStringLiteral("%1/main_window_scale_%2_widest_result.png").arg(folder, scale);
         EXPECT_TRUE(form_->grab().save(widest)) << widest.toStdString();
-        form_ = std::make_unique<TForm1>();
+        MakeWindow();
         ShowAndActivate();
         Calculate("0", "3", "1");
         const QString first = QStringLiteral("%1/main_window_scale_%2_0_3_1.png").arg(folder, scale);
@@ -338,8 +349,8 @@ TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
 
 TEST_F(MainWindow, FieldsAndCalculateSayThatF1Helps)
 {
-    for (QWidget* control : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Edit2),
-                             static_cast<QWidget*>(form_->Edit3), static_cast<QWidget*>(form_->Button1)}) {
+    for (QWidget* control : {static_cast<QWidget*>(parts_.aField), static_cast<QWidget*>(parts_.bField),
+                             static_cast<QWidget*>(parts_.cField), static_cast<QWidget*>(parts_.calculateButton)}) {
         EXPECT_TRUE(control->toolTip().contains(QStringLiteral("F1"))) << control->toolTip().toStdString();
         EXPECT_TRUE(control->toolTip().startsWith(control->accessibleDescription()))
             << control->toolTip().toStdString();
@@ -349,32 +360,16 @@ TEST_F(MainWindow, FieldsAndCalculateSayThatF1Helps)
 TEST_F(MainWindow, SingleLineLabelsFitTheirText)
 {
     const QFontMetrics window(WindowFont());
-    EXPECT_EQ(form_->Label2->size(), QSize(window.horizontalAdvance(u'a'), window.height()));
-    EXPECT_EQ(form_->Label6->lines(), QStringList{QStringLiteral("Введите:")});
-}
-
-TEST(TextLabelRule, TabsAndUnderlineMarkers)
-{
-    QWidget parent;
-    const QFont font = WindowFont();
-    const QFontMetrics metrics(font);
-    TextLabel label(&parent, {0, 0, 200, 13}, QStringLiteral("&Ок"), font, {});
-    EXPECT_EQ(label.width(), metrics.horizontalAdvance(QStringLiteral("Ок")));
-    label.setText(QStringLiteral("a && b"));
-    EXPECT_EQ(label.width(), metrics.horizontalAdvance(QStringLiteral("a & b")));
-    label.setText(QStringLiteral("x\ty"));
-    const int tabStop = 8 * metrics.averageCharWidth();
-    EXPECT_EQ(label.width(), tabStop + metrics.horizontalAdvance(u'y'));
-    label.setText(QString());
-    EXPECT_EQ(label.width(), metrics.horizontalAdvance(u' '));
-    EXPECT_EQ(label.height(), metrics.height());
+    EXPECT_EQ(parts_.aCaption->size(), QSize(window.horizontalAdvance(u'a'), window.height()));
+    EXPECT_EQ(parts_.prompt->lines(), QStringList{QStringLiteral("Введите:")});
 }
 
 TEST_F(MainWindow, TabOrderIsAThenCThenCalculateThenB)
 {
     ShowAndActivate();
-    EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
-    QWidget* expected[] = {form_->Edit3, form_->Button1, form_->Edit2, form_->Button2, form_->Button3, form_->Edit1};
+    EXPECT_EQ(QApplication::focusWidget(), parts_.aField);
+    QWidget* expected[] = {parts_.cField,     parts_.calculateButton, parts_.bField,
+                           parts_.exitButton, parts_.aboutButton,     parts_.aField};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
@@ -383,33 +378,33 @@ TEST_F(MainWindow, TabOrderIsAThenCThenCalculateThenB)
 
 TEST_F(MainWindow, KeyboardFocusSelectsMouseFocusPlacesCaret)
 {
-    form_->Edit3->setText(QStringLiteral("12345"));
+    parts_.cField->setText(QStringLiteral("12345"));
     ShowAndActivate();
-    QTest::keyClick(form_->Edit1, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form_->Edit3);
-    EXPECT_EQ(form_->Edit3->selectedText(), QStringLiteral("12345"));
+    QTest::keyClick(parts_.aField, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), parts_.cField);
+    EXPECT_EQ(parts_.cField->selectedText(), QStringLiteral("12345"));
 
-    form_->Edit2->setText(QStringLiteral("678"));
-    QTest::mouseClick(form_->Edit2, Qt::LeftButton, {}, QPoint(3, 10));
-    ASSERT_EQ(QApplication::focusWidget(), form_->Edit2);
-    EXPECT_EQ(form_->Edit2->selectedText(), QString());
+    parts_.bField->setText(QStringLiteral("678"));
+    QTest::mouseClick(parts_.bField, Qt::LeftButton, {}, QPoint(3, 10));
+    ASSERT_EQ(QApplication::focusWidget(), parts_.bField);
+    EXPECT_EQ(parts_.bField->selectedText(), QString());
 }
 
 TEST_F(MainWindow, EnterAndSpacePressTheFocusedButtonOnly)
 {
     ShowAndActivate();
-    form_->Edit1->setText(QStringLiteral("1"));
-    form_->Edit2->setText(QStringLiteral("-3"));
-    form_->Edit3->setText(QStringLiteral("2"));
+    parts_.aField->setText(QStringLiteral("1"));
+    parts_.bField->setText(QStringLiteral("-3"));
+    parts_.cField->setText(QStringLiteral("2"));
     // Enter in a field presses nothing: there is no default button.
-    QTest::keyClick(form_->Edit1, Qt::Key_Return);
-    EXPECT_EQ(form_->Label1->text(), kInitialResult);
-    form_->Button1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form_->Button1, Qt::Key_Return);
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 1"));
-    form_->Edit3->setText(QStringLiteral("5"));
-    QTest::keyClick(form_->Button1, Qt::Key_Space);
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("Дискриминант меньше нуля,корней нет"));
+    QTest::keyClick(parts_.aField, Qt::Key_Return);
+    EXPECT_EQ(parts_.result->text(), kInitialResult);
+    parts_.calculateButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(parts_.calculateButton, Qt::Key_Return);
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X1= 2   X2= 1"));
+    parts_.cField->setText(QStringLiteral("5"));
+    QTest::keyClick(parts_.calculateButton, Qt::Key_Space);
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("Дискриминант меньше нуля,корней нет"));
 }
 
 // The keypad's Enter comes with the keypad modifier; it presses the
@@ -417,18 +412,18 @@ TEST_F(MainWindow, EnterAndSpacePressTheFocusedButtonOnly)
 TEST_F(MainWindow, KeypadEnterPressesTheFocusedButton)
 {
     ShowAndActivate();
-    form_->Edit1->setText(QStringLiteral("1"));
-    form_->Edit2->setText(QStringLiteral("-3"));
-    form_->Edit3->setText(QStringLiteral("2"));
-    QTest::keyClick(form_->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(form_->Label1->text(), kInitialResult);
-    form_->Button1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form_->Button1, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 1"));
+    parts_.aField->setText(QStringLiteral("1"));
+    parts_.bField->setText(QStringLiteral("-3"));
+    parts_.cField->setText(QStringLiteral("2"));
+    QTest::keyClick(parts_.aField, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(parts_.result->text(), kInitialResult);
+    parts_.calculateButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(parts_.calculateButton, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X1= 2   X2= 1"));
     // With another modifier it is not Enter.
-    form_->Edit3->setText(QStringLiteral("5"));
-    QTest::keyClick(form_->Button1, Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier);
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 1"));
+    parts_.cField->setText(QStringLiteral("5"));
+    QTest::keyClick(parts_.calculateButton, Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier);
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X1= 2   X2= 1"));
 }
 
 TEST_F(MainWindow, FailuresShowTheErrorBoxAndTheWindowCarriesOn)
@@ -446,26 +441,26 @@ TEST_F(MainWindow, FailuresShowTheErrorBoxAndTheWindowCarriesOn)
     EXPECT_TRUE(boxes[0].ownerWindowsDisabled);
     EXPECT_EQ(boxes[1].text, QStringLiteral("Floating point overflow."));
     // Nothing is rolled back, and the window is usable again.
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X= 2"));
-    EXPECT_EQ(form_->Label7->text(), kLinear);
-    EXPECT_EQ(form_->Edit2->text(), QStringLiteral("1e-300"));
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X= 2"));
+    EXPECT_EQ(parts_.remark->text(), kLinear);
+    EXPECT_EQ(parts_.bField->text(), QStringLiteral("1e-300"));
     EXPECT_TRUE(form_->isEnabled());
     EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     Calculate("1", "-3", "2");
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 1"));
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X1= 2   X2= 1"));
 }
 
 TEST_F(MainWindow, LocaleChangeRereadsTheSeparator)
 {
     Calculate("1", "-2.5", "1");
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 0.5"));
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X1= 2   X2= 0.5"));
     ::setenv("LC_ALL", testing::kCommaLocale, 1);
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form_.get(), &change);
     EXPECT_EQ(solver::DecimalSeparator(), ",");
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 0.5"));  // what is shown keeps its separator
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X1= 2   X2= 0.5"));  // what is shown keeps its separator
     Calculate("1", "-2,5", "1");
-    EXPECT_EQ(form_->Label1->text(), QStringLiteral("X1= 2   X2= 0,5"));
+    EXPECT_EQ(parts_.result->text(), QStringLiteral("X1= 2   X2= 0,5"));
 
     ::setenv("LC_ALL", testing::kPointLocale, 1);
     QApplication::sendEvent(&app::Application(), &change);
@@ -483,7 +478,7 @@ TEST_F(MainWindow, ScalesAsAWholeWithTheScreen)
     const qreal ratio = form_->devicePixelRatioF();
     const QImage shot = form_->grab().toImage();
     EXPECT_EQ(form_->size(), QSize(393, 325));
-    EXPECT_EQ(form_->Edit1->geometry(), QRect(48, 112, 121, 21));
+    EXPECT_EQ(parts_.aField->geometry(), QRect(48, 112, 121, 21));
     EXPECT_EQ(shot.size(), (QSizeF(393, 325) * ratio).toSize());
     EXPECT_TRUE(testing::FrameStandsAt(*form_, {393, 128})) << "shown";
     if (const QByteArray factor = qgetenv("QT_SCALE_FACTOR"); !factor.isEmpty()) {
@@ -493,19 +488,19 @@ TEST_F(MainWindow, ScalesAsAWholeWithTheScreen)
 
 TEST_F(MainWindow, BackgroundPictureDecodedOnFirstPaintAndKept)
 {
-    EXPECT_FALSE(form_->Image1->IsDecoded());
-    EXPECT_EQ(form_->Image1->Header().width, 850);
-    EXPECT_EQ(form_->Image1->Header().height, 531);
-    EXPECT_EQ(form_->Image1->Header().components, 3);
+    EXPECT_FALSE(parts_.picture->IsDecoded());
+    EXPECT_EQ(parts_.picture->Header().width, 850);
+    EXPECT_EQ(parts_.picture->Header().height, 531);
+    EXPECT_EQ(parts_.picture->Header().components, 3);
     const QImage shot = form_->grab().toImage();
-    ASSERT_TRUE(form_->Image1->IsDecoded());
-    const QImage* first = &form_->Image1->Picture();
+    ASSERT_TRUE(parts_.picture->IsDecoded());
+    const QImage* first = &parts_.picture->Picture();
     const qint64 key = first->cacheKey();
     (void)form_->grab();
-    EXPECT_EQ(form_->Image1->Picture().cacheKey(), key);
+    EXPECT_EQ(parts_.picture->Picture().cacheKey(), key);
     // Drawn at natural size from the top-left: the window shows the
     // picture's own top-left pixels (away from any text or control).
-    EXPECT_EQ(shot.pixelColor(390, 60).rgb(), form_->Image1->Picture().pixelColor(390, 60).rgb());
+    EXPECT_EQ(shot.pixelColor(390, 60).rgb(), parts_.picture->Picture().pixelColor(390, 60).rgb());
 }
 
 }  // namespace

@@ -17,8 +17,9 @@
 #include "app/word_breaks.h"
 #include "solver/failures.h"
 #include "support/numeric_locale.h"
-#include "ui/Unit1.h"
+#include "support/window_parts.h"
 #include "ui/fonts.h"
+#include "ui/main_window.h"
 
 namespace quadroots::app {
 namespace {
@@ -184,9 +185,10 @@ std::optional<BoxSeen> LookAtTheBoxDuring(const std::function<void()>& action, c
     return seen;
 }
 
-std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::TForm1& form, const char* name)
+std::optional<BoxSeen> CalculateAndLookAtTheBox(ui::MainWindow& form, const char* name)
 {
-    return LookAtTheBoxDuring([&form] { form.Button1->click(); }, name);
+    const auto parts = testing::MainWindowParts::Of(form);
+    return LookAtTheBoxDuring([&parts] { parts.calculateButton->click(); }, name);
 }
 
 // A coefficient of hundreds of characters without a blank is one word in
@@ -197,7 +199,8 @@ TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
 {
     testing::ScopedNumericLocale locale{testing::kPointLocale};
     Application().SetTitle(QStringLiteral("quadroots"));
-    ui::TForm1 form;
+    ui::MainWindow form;
+    const auto parts = testing::MainWindowParts::Of(form);
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -211,9 +214,9 @@ TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
     };
     for (const auto& row : rows) {
         const QString coefficient = QString(row.length - 1, u'7') + u'x';
-        form.Edit1->setText(coefficient);
-        form.Edit2->setText(QStringLiteral("1"));
-        form.Edit3->setText(QStringLiteral("1"));
+        parts.aField->setText(coefficient);
+        parts.bField->setText(QStringLiteral("1"));
+        parts.cField->setText(QStringLiteral("1"));
         const std::optional<BoxSeen> box = CalculateAndLookAtTheBox(form, row.name);
         ASSERT_TRUE(box.has_value()) << row.name;
         EXPECT_EQ(box->shownText, u'\'' + coefficient + QStringLiteral("' is not a valid floating point value."))

@@ -17,7 +17,8 @@
 #include "support/message_box_watcher.h"
 #include "support/numeric_locale.h"
 #include "support/resident_memory.h"
-#include "ui/Unit1.h"
+#include "support/window_parts.h"
+#include "ui/main_window.h"
 
 namespace quadroots::ui {
 namespace {
@@ -50,7 +51,8 @@ constexpr Press kPresses[] = {
 TEST(Robustness, TenThousandPressesLeaveMemoryFlat)
 {
     testing::ScopedNumericLocale locale{testing::kPointLocale};
-    TForm1 form;
+    MainWindow form;
+    const auto parts = testing::MainWindowParts::Of(form);
     form.show();
     constexpr int kTotal = 10000;
     constexpr int kWarmUp = 2000;
@@ -59,10 +61,10 @@ TEST(Robustness, TenThousandPressesLeaveMemoryFlat)
         [&] {
             for (int i = 0; i < kTotal; ++i) {
                 const Press& press = kPresses[static_cast<std::size_t>(i) % std::size(kPresses)];
-                form.Edit1->setText(QString::fromUtf8(press.a));
-                form.Edit2->setText(QString::fromUtf8(press.b));
-                form.Edit3->setText(QString::fromUtf8(press.c));
-                form.Button1->click();
+                parts.aField->setText(QString::fromUtf8(press.a));
+                parts.bField->setText(QString::fromUtf8(press.b));
+                parts.cField->setText(QString::fromUtf8(press.c));
+                parts.calculateButton->click();
                 if (i + 1 == kWarmUp) {
                     afterWarmUp = ResidentKiB();
                 }
@@ -78,26 +80,27 @@ TEST(Robustness, TenThousandPressesLeaveMemoryFlat)
     // memory says nothing there; the leak checker at exit does the work.)
     EXPECT_LT(atEnd - afterWarmUp, 2048) << "memory grows with the number of presses";
 #endif
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("X= 0"));  // the last press, 3 0 0
+    EXPECT_EQ(parts.result->text(), QStringLiteral("X= 0"));  // the last press, 3 0 0
 }
 
 TEST(Robustness, MegabytePastedIntoAFieldGetsItsErrorBox)
 {
     testing::ScopedNumericLocale locale{testing::kPointLocale};
-    TForm1 form;
+    MainWindow form;
+    const auto parts = testing::MainWindowParts::Of(form);
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QString megabyte(1 << 20, u'7');
     QApplication::clipboard()->setText(u'x' + megabyte);
-    form.Edit1->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(form.Edit1->text().size(), CoefficientEdit::kLongestText);  // the rest cut off
-    form.Edit2->setText(QStringLiteral("1"));
-    form.Edit3->setText(QStringLiteral("1"));
+    parts.aField->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(parts.aField, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(parts.aField->text().size(), CoefficientEdit::kLongestText);  // the rest cut off
+    parts.bField->setText(QStringLiteral("1"));
+    parts.cField->setText(QStringLiteral("1"));
     QElapsedTimer clock;
     clock.start();
-    const auto boxes = testing::AnswerBoxesDuring([&] { form.Button1->click(); });
+    const auto boxes = testing::AnswerBoxesDuring([&] { parts.calculateButton->click(); });
     std::printf("1 MiB pasted, the field's %d characters kept: error box answered after %lld ms\n",
                 CoefficientEdit::kLongestText, static_cast<long long>(clock.elapsed()));
     ASSERT_EQ(boxes.size(), 1U);
@@ -106,11 +109,11 @@ TEST(Robustness, MegabytePastedIntoAFieldGetsItsErrorBox)
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral(" \u2026 ")));  // the middle elided
     EXPECT_EQ(boxes[0].text.size(), 2003);
     // And the window still works.
-    form.Edit1->setText(QStringLiteral("1"));
-    form.Edit2->setText(QStringLiteral("-3"));
-    form.Edit3->setText(QStringLiteral("2"));
-    form.Button1->click();
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("X1= 2   X2= 1"));
+    parts.aField->setText(QStringLiteral("1"));
+    parts.bField->setText(QStringLiteral("-3"));
+    parts.cField->setText(QStringLiteral("2"));
+    parts.calculateButton->click();
+    EXPECT_EQ(parts.result->text(), QStringLiteral("X1= 2   X2= 1"));
 }
 
 // A window with the focus in the a field, for pasting into it.
@@ -121,26 +124,27 @@ protected:
         form_.show();
         QApplication::setActiveWindow(&form_);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-        form_.Edit1->setFocus(Qt::MouseFocusReason);
+        parts_.aField->setFocus(Qt::MouseFocusReason);
     }
     void Paste(const QString& text)
     {
         QApplication::clipboard()->setText(text);
-        QTest::keyClick(form_.Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(parts_.aField, Qt::Key_V, Qt::ControlModifier);
     }
     void PasteOverAll(const QString& text)
     {
-        QTest::keyClick(form_.Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(parts_.aField, Qt::Key_A, Qt::ControlModifier);
         Paste(text);
     }
     void ReplaceAllBy(Qt::Key key)
     {
-        QTest::keyClick(form_.Edit1, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(form_.Edit1, key);
+        QTest::keyClick(parts_.aField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(parts_.aField, key);
     }
 
     testing::ScopedNumericLocale locale_{testing::kPointLocale};
-    TForm1 form_;
+    MainWindow form_;
+    const testing::MainWindowParts parts_ = testing::MainWindowParts::Of(form_);
 };
 
 TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
@@ -150,9 +154,9 @@ TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
     long afterFirst = 0;
     for (int cycle = 0; cycle <= kCycles; ++cycle) {
         PasteOverAll(megabyte);
-        ASSERT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
+        ASSERT_EQ(parts_.aField->text().size(), CoefficientEdit::kLongestText);
         ReplaceAllBy(Qt::Key_1);
-        ASSERT_EQ(form_.Edit1->text(), QStringLiteral("1"));
+        ASSERT_EQ(parts_.aField->text(), QStringLiteral("1"));
         QCoreApplication::processEvents();
         if (cycle == 0) {
             afterFirst = ResidentKiB();
@@ -174,14 +178,14 @@ TEST_F(PastingIntoAField, RepeatedMegabytePastesAndReplacementsLeaveMemoryFlat)
 // with setText, as a second editor would, empties the history.
 TEST_F(PastingIntoAField, UndoTakesBackAPasteThenTheTyping)
 {
-    QTest::keyClicks(form_.Edit1, QStringLiteral("12"));
+    QTest::keyClicks(parts_.aField, QStringLiteral("12"));
     Paste(QStringLiteral("345"));
-    ASSERT_EQ(form_.Edit1->text(), QStringLiteral("12345"));
+    ASSERT_EQ(parts_.aField->text(), QStringLiteral("12345"));
     QCoreApplication::processEvents();
-    QTest::keyClick(form_.Edit1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form_.Edit1->text(), QStringLiteral("12"));
-    QTest::keyClick(form_.Edit1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form_.Edit1->text(), QString());
+    QTest::keyClick(parts_.aField, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(parts_.aField->text(), QStringLiteral("12"));
+    QTest::keyClick(parts_.aField, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(parts_.aField->text(), QString());
 }
 
 // Every way a long text comes in is cut at the field's limit by the
@@ -239,15 +243,15 @@ TEST_F(PastingIntoAField, EveryWayInCutsALongTextAtTheLimit)
         for (const auto& text : texts) {
             SCOPED_TRACE(std::string(way.name) + ", " + text.name);
             const QString tooLong = text.character.repeated(CoefficientEdit::kLongestText + 1000);
-            form_.Edit1->setText(QStringLiteral("123"));
-            form_.Edit1->setCursorPosition(1);
+            parts_.aField->setText(QStringLiteral("123"));
+            parts_.aField->setCursorPosition(1);
             QApplication::clipboard()->setText(tooLong);
             QElapsedTimer clock;
             clock.start();
-            way.bringIn(form_.Edit1, tooLong);
+            way.bringIn(parts_.aField, tooLong);
             QCoreApplication::processEvents();
             std::printf("%s, %s: %lld ms\n", way.name, text.name, static_cast<long long>(clock.elapsed()));
-            const QString kept = form_.Edit1->text();
+            const QString kept = parts_.aField->text();
             EXPECT_EQ(kept.size(), text.keptLength);
             EXPECT_EQ(QString(kept).remove(text.character), QStringLiteral("123")) << "the typed digits are kept";
         }
@@ -262,16 +266,16 @@ TEST_F(PastingIntoAField, MiddleButtonCutsALongSelectionAtTheLimit)
     if (!clipboard->supportsSelection()) {
         GTEST_SKIP() << "this platform has no primary selection";
     }
-    form_.Edit1->setText(QStringLiteral("12"));
+    parts_.aField->setText(QStringLiteral("12"));
     clipboard->setText(QString(CoefficientEdit::kLongestText + 1000, u'7'), QClipboard::Selection);
     QTRY_COMPARE_WITH_TIMEOUT(clipboard->text(QClipboard::Selection).size(), CoefficientEdit::kLongestText + 1000,
                               5000);
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(form_.Edit1, Qt::MiddleButton, Qt::NoModifier, QPoint(2, form_.Edit1->height() / 2));
+    QTest::mouseClick(parts_.aField, Qt::MiddleButton, Qt::NoModifier, QPoint(2, parts_.aField->height() / 2));
     QCoreApplication::processEvents();
     std::printf("middle button: %lld ms\n", static_cast<long long>(clock.elapsed()));
-    const QString text = form_.Edit1->text();
+    const QString text = parts_.aField->text();
     ASSERT_EQ(text.size(), CoefficientEdit::kLongestText);
     EXPECT_EQ(text.count(u'7'), CoefficientEdit::kLongestText - 2) << "the typed digits are kept";
 }
@@ -284,9 +288,9 @@ TEST_F(PastingIntoAField, TenMegabytePasteLeavesTheWindowResponsive)
     Paste(QString(10 << 20, u'7'));
     QCoreApplication::processEvents();
     const qint64 pasted = clock.elapsed();
-    form_.Edit2->setText(QStringLiteral("1"));
-    form_.Edit3->setText(QStringLiteral("1"));
-    const auto boxes = testing::AnswerBoxesDuring([&] { form_.Button1->click(); });
+    parts_.bField->setText(QStringLiteral("1"));
+    parts_.cField->setText(QStringLiteral("1"));
+    const auto boxes = testing::AnswerBoxesDuring([&] { parts_.calculateButton->click(); });
     const qint64 answered = clock.elapsed();
     const long after = ResidentKiB();
     std::printf(
@@ -294,7 +298,7 @@ TEST_F(PastingIntoAField, TenMegabytePasteLeavesTheWindowResponsive)
         "memory %ld KiB before, %ld KiB after (%+ld KiB)\n",
         static_cast<long long>(pasted), static_cast<long long>(answered), before, after, after - before);
     // The field keeps what fits; the rest of the paste is cut.
-    EXPECT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
+    EXPECT_EQ(parts_.aField->text().size(), CoefficientEdit::kLongestText);
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("777' is not a valid floating point value.")));
 #ifndef __SANITIZE_ADDRESS__
@@ -310,8 +314,8 @@ TEST_F(PastingIntoAField, TenMegabytePasteLeavesTheWindowResponsive)
 TEST_F(PastingIntoAField, FocusedFullFieldRepaintsOnlyAsTheCaretBlinks)
 {
     Paste(QString(CoefficientEdit::kLongestText, u'7'));
-    ASSERT_EQ(form_.Edit1->text().size(), CoefficientEdit::kLongestText);
-    ASSERT_TRUE(form_.Edit1->hasFocus());
+    ASSERT_EQ(parts_.aField->text().size(), CoefficientEdit::kLongestText);
+    ASSERT_TRUE(parts_.aField->hasFocus());
     QTest::qWait(200);  // the paste's own repaints done
     struct PaintCounter : QObject {
         int fieldPaints = 0;
@@ -325,7 +329,7 @@ TEST_F(PastingIntoAField, FocusedFullFieldRepaintsOnlyAsTheCaretBlinks)
             return false;
         }
     } counter;
-    counter.field = form_.Edit1;
+    counter.field = parts_.aField;
     for (QWidget* widget : form_.findChildren<QWidget*>()) {
         widget->installEventFilter(&counter);
     }

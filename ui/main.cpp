@@ -5,10 +5,10 @@
 #include "app/termination_signals.h"
 #include "solver/float_environment.h"
 #include "solver/number_settings.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
 #include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv)
 {
@@ -24,10 +24,10 @@ int main(int argc, char** argv)
         fonts.wait();
     }
     try {
-        auto& main = application.CreateForm<ui::TForm1>();
-        auto& about = application.CreateForm<ui::TForm2>(&main);
-        auto& help = application.CreateForm<ui::TForm3>(&main);
-        main.SetAboutAndHelpForms(&about, &help);
+        auto& main = application.CreateForm<ui::MainWindow>();
+        auto& about = application.CreateForm<ui::AboutWindow>(&main);
+        auto& help = application.CreateForm<ui::HelpWindow>(&main);
+        main.SetAboutAndHelpWindows(&about, &help);
     } catch (...) {
         return application.ShowStartupFailure(std::current_exception());
     }

@@ -6,55 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace quadroots::ui {
 namespace {
-
-// "&" marks the next character to be underlined and is not drawn itself;
-// "&&" stands for one "&". What the line shows, for measuring.
-QString WithoutMarkers(const QString& text)
-{
-    if (!text.contains(u'&')) {
-        return text;
-    }
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-// A line as drawn: its pieces between tabs, each with its left edge. Tab
-// stops stand every eight average character widths.
-struct LaidOutLine {
-    std::vector<std::pair<int, QString>> pieces;
-    int width = 0;
-};
-
-LaidOutLine LayOut(const QFontMetrics& metrics, const QString& line)
-{
-    const int tabStop = std::max(1, 8 * metrics.averageCharWidth());
-    LaidOutLine laidOut;
-    int x = 0;
-    const QStringList pieces = line.split(u'\t');
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0) {
-            x = (x / tabStop + 1) * tabStop;
-        }
-        laidOut.pieces.emplace_back(x, pieces[i]);
-        x += metrics.horizontalAdvance(WithoutMarkers(pieces[i]));
-    }
-    laidOut.width = x;
-    return laidOut;
-}
-
-int LineWidth(const QFontMetrics& metrics, const QString& line) { return LayOut(metrics, line).width; }
 
 // Greedy breaking between words. Blanks at a break belong to neither line;
 // runs of blanks inside a line are kept ("будут  корни").
@@ -72,7 +26,7 @@ QStringList WrapParagraph(const QFontMetrics& metrics, const QString& paragraph,
             line = word;
         } else {
             const QString candidate = line + QString(pendingBlanks + 1, u' ') + word;
-            if (LineWidth(metrics, candidate) <= width) {
+            if (metrics.horizontalAdvance(candidate) <= width) {
                 line = candidate;
             } else {
                 lines.push_back(line);
@@ -149,7 +103,7 @@ void TextLabel::Measure()
     }
     int widest = 0;
     for (const QString& line : lines) {
-        widest = std::max(widest, LineWidth(metrics, line));
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     lines_ = lines;
     if (style_.sizedToText) {
@@ -166,11 +120,8 @@ void TextLabel::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         const int top = static_cast<int>(i) * metrics.height();
-        for (const auto& [x, piece] : LayOut(metrics, lines_[i]).pieces) {
-            // Qt draws "&" markers as the underline they stand for.
-            painter.drawText(QRect(x, top, width() - x + metrics.maxWidth(), metrics.height()),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, piece);
-        }
+        painter.drawText(QRect(0, top, width() + metrics.maxWidth(), metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines_[i]);
     }
 }
 

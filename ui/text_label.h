@@ -13,8 +13,6 @@ namespace quadroots::ui {
 // shows around its letters. Whenever its text or font changes it measures
 // the text inside its current width and takes the measured size, keeping its
 // left and top edges:
-//   - tabs are expanded, and "&" marks the next character as underlined
-//     ("&&" is one "&"), taking no room itself;
 //   - a word-wrapping label breaks lines between words only, putting on each
 //     line as many words as fit; a word wider than the width stands alone;
 //   - an empty text measures as a single blank;

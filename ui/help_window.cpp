@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/help_window.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -23,6 +23,7 @@
 #include "solver/format_number.h"
 #include "solver/number_settings.h"
 #include "solver/worked_solution.h"
+#include "ui/beside_or_below_layout.h"
 #include "ui/fonts.h"
 
 namespace quadroots::ui {
@@ -77,39 +78,47 @@ QStringList Guide()
 
 }  // namespace
 
-TForm3::TForm3(QWidget* owner) : ModalForm(owner, QStringLiteral("Справка."), WindowFont(), {218, 409, 329, 217})
+HelpWindow::HelpWindow(QWidget* owner)
+    : ModalForm(owner, QStringLiteral("Справка."), WindowFont(), {218, 409, 329, 217})
 {
-    Memo1 = new QTextEdit(this);
-    Graph1 = new EquationGraph(this);
-    Memo1->setReadOnly(true);
+    text_ = new QTextEdit(this);
+    text_->setObjectName(QStringLiteral("helpText"));
+    picture_ = new EquationGraph(this);
+    picture_->setObjectName(QStringLiteral("picture"));
+    text_->setReadOnly(true);
     // Read-only text takes the mouse's selection only; the keyboard's too,
     // so that Ctrl+A, Shift+arrows and Ctrl+C work without a mouse.
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setAccessibleName(QStringLiteral("Справка"));
-    Button1 = new EnterPressedButton(this, {0, 0, 75, 25}, QStringLiteral("Ок"));
-    Button1->setFixedSize(75, 25);
-    Button1->setAccessibleDescription(QStringLiteral("Закрыть окно"));
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setAccessibleName(QStringLiteral("Справка"));
+    okButton_ = new EnterPressedButton(this, {0, 0, 75, 25}, QStringLiteral("Ок"));
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setFixedSize(75, 25);
+    okButton_->setAccessibleDescription(QStringLiteral("Закрыть окно"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button1);
-    Content = new BesideOrBelowLayout;
-    Content->setSpacing(kSpacing);
-    Content->addWidget(Memo1, kTextStretch);
-    Content->addWidget(Graph1, kPictureStretch);
+    buttons->addWidget(okButton_);
+    // The text, and the picture beside it when the window is wide, below it
+    // when tall.
+    auto* content = new BesideOrBelowLayout;
+    content->setSpacing(kSpacing);
+    content->addWidget(text_, kTextStretch);
+    content->addWidget(picture_, kPictureStretch);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
     layout->setSpacing(kSpacing);
-    layout->addLayout(Content, 1);
+    layout->addLayout(content, 1);
     layout->addLayout(buttons);
-    Memo1->setFocus(Qt::OtherFocusReason);
+    text_->setFocus(Qt::OtherFocusReason);
 
-    connect(Button1, &QPushButton::clicked, this, app::Guarded([this] { Button1Click(); }));
+    // "Ок" and Esc end the modal showing with cancel.
+    const auto close = app::Guarded([this] { SetModalResult(kModalResultCancel); });
+    connect(okButton_, &QPushButton::clicked, this, close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, app::Guarded([this] { Button1Click(); }));
+    connect(escape, &QShortcut::activated, this, close);
 }
 
-void TForm3::SetEquation(std::optional<EquationTexts> texts)
+void HelpWindow::SetEquation(std::optional<EquationTexts> texts)
 {
     equation_ = std::move(texts);
     WriteText();
@@ -117,19 +126,17 @@ void TForm3::SetEquation(std::optional<EquationTexts> texts)
     PlaceBesideOwner();
 }
 
-void TForm3::Button1Click() { SetModalResult(kModalResultCancel); }
-
-void TForm3::showEvent(QShowEvent* event)
+void HelpWindow::showEvent(QShowEvent* event)
 {
     if (!std::exchange(written_, false)) {
         WriteText();
     }
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->verticalScrollBar()->setValue(0);
+    text_->moveCursor(QTextCursor::Start);
+    text_->verticalScrollBar()->setValue(0);
     ModalForm::showEvent(event);
 }
 
-void TForm3::hideEvent(QHideEvent* event)
+void HelpWindow::hideEvent(QHideEvent* event)
 {
     // A geometry never seen settled is taken as the user's, to keep.
     if (!settled_ || geometry() != *settled_) {
@@ -139,7 +146,7 @@ void TForm3::hideEvent(QHideEvent* event)
     ModalForm::hideEvent(event);
 }
 
-bool TForm3::event(QEvent* event)
+bool HelpWindow::event(QEvent* event)
 {
     const bool handled = ModalForm::event(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !settled_) {
@@ -148,7 +155,7 @@ bool TForm3::event(QEvent* event)
     return handled;
 }
 
-void TForm3::PlaceBesideOwner()
+void HelpWindow::PlaceBesideOwner()
 {
     const QWidget* owner = parentWidget();
     if (userPlaced_ || owner == nullptr) {
@@ -161,12 +168,12 @@ void TForm3::PlaceBesideOwner()
     SetOuterGeometry({(QPointF(outer.topLeft()) * ratio).toPoint(), outer.size()});
 }
 
-QSize TForm3::SolutionSize() const
+QSize HelpWindow::SolutionSize() const
 {
     // Each line of the solution at its natural width in its own font, the
     // heading of the guide ending it; measured by the fonts, for the text's
     // own layout follows the window's width.
-    const QTextDocument* document = Memo1->document();
+    const QTextDocument* document = text_->document();
     const QFont base = document->defaultFont();
     qreal width = 0;
     int lines = 0;
@@ -184,10 +191,10 @@ QSize TForm3::SolutionSize() const
     width += 2 * document->documentMargin();
     // The text's frame and a scroll bar, for the guide scrolls; the margins,
     // the button's row.
-    const int frame = 2 * Memo1->frameWidth();
-    const int scrollBar = Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1);
+    const int frame = 2 * text_->frameWidth();
+    const int scrollBar = text_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text_);
     QSize content(static_cast<int>(std::ceil(width)) + frame + scrollBar, static_cast<int>(std::ceil(height)) + frame);
-    if (Graph1->isVisibleTo(this)) {
+    if (picture_->isVisibleTo(this)) {
         // The text keeps its share of the content's room, the picture takes
         // the rest: beside the text where the content is then wide enough
         // to lay out that way, else below it.
@@ -197,8 +204,8 @@ QSize TForm3::SolutionSize() const
                       ? beside
                       : QSize(content.width(), grown(content.height()));
     }
-    return {std::max(content.width(), Button1->width()) + 2 * kSpacing,
-            content.height() + Button1->height() + 3 * kSpacing};
+    return {std::max(content.width(), okButton_->width()) + 2 * kSpacing,
+            content.height() + okButton_->height() + 3 * kSpacing};
 }
 
 QRect OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available)
@@ -244,17 +251,17 @@ QRect OpeningGeometry(const QRect& owner, QSize wanted, const QRect& available)
     return {place, size};
 }
 
-void TForm3::WriteText()
+void HelpWindow::WriteText()
 {
-    const int scrolled = Memo1->verticalScrollBar()->value();
-    Memo1->clear();
+    const int scrolled = text_->verticalScrollBar()->value();
+    text_->clear();
     QTextCharFormat plain;
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     // The solution a step a line; the guide's paragraphs set apart.
     QTextBlockFormat paragraph;
     paragraph.setBottomMargin(4);
-    QTextCursor cursor(Memo1->document());
+    QTextCursor cursor(text_->document());
     const auto line = [&](const QString& text, const QTextCharFormat& format,
                           const QTextBlockFormat& block = QTextBlockFormat()) {
         if (!cursor.atStart()) {
@@ -265,7 +272,7 @@ void TForm3::WriteText()
         cursor.insertText(text, format);
     };
 
-    Graph1->SetEquation(equation_);
+    picture_->SetEquation(equation_);
     line(QStringLiteral("Решение"), bold);
     if (!equation_) {
         line(QStringLiteral("Решение уравнения появится здесь, когда вы нажмёте «Вычислить»."), plain);
@@ -283,7 +290,7 @@ void TForm3::WriteText()
         line(text.replace(QStringLiteral("{,}"), separator), plain, paragraph);
     }
     // Written anew while up, the text stays where the reader was.
-    Memo1->verticalScrollBar()->setValue(scrolled);
+    text_->verticalScrollBar()->setValue(scrolled);
 }
 
 }  // namespace quadroots::ui

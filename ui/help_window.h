@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHBoxLayout>
 #include <QRect>
 #include <QTextEdit>
 #include <array>
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "app/modal_form.h"
-#include "ui/beside_or_below_layout.h"
 #include "ui/enter_pressed_button.h"
 #include "ui/equation_graph.h"
 
@@ -19,51 +17,31 @@ namespace quadroots::ui {
 // calculated in the main window) and "Как вводить" (how to type a
 // coefficient, with the current decimal separator, and what the window's
 // texts mean), beside or below it the picture of that equation, and "Ок".
-// Sizeable, created hidden after the About window,
-// shown modally by TForm1::Button4Click (F1); Esc, "Ок" and the close box
-// hide it. It opens beside its owner, the main window (OpeningGeometry),
-// large enough for the whole solution where the screen allows, until the
-// user moves or resizes it; from then on it keeps the position and size the
-// user last gave it.
-class TForm3 final : public app::ModalForm {
+// Sizeable, created hidden after the About window, shown modally by the
+// main window on F1; Esc, "Ок" and the close box hide it. It opens beside
+// its owner, the main window (OpeningGeometry), large enough for the whole
+// solution where the screen allows, until the user moves or resizes it;
+// from then on it keeps the position and size the user last gave it. Its
+// parts' object names: "helpText", "picture" and "okButton".
+class HelpWindow final : public app::ModalForm {
     Q_OBJECT
 public:
     // The three coefficient texts a, b, c as they stood at Calculate.
     using EquationTexts = std::array<std::string, 3>;
 
     // Owned by the application; a window of its own transient for `owner`.
-    explicit TForm3(QWidget* owner = nullptr);
+    explicit HelpWindow(QWidget* owner = nullptr);
 
     // The equation whose solution the text shows; none before the first
     // calculation. Called before a showing: writes the text (so the showing
     // that follows need not) and places the window (PlaceBesideOwner).
     // Never fails (std::bad_alloc aside).
     void SetEquation(std::optional<EquationTexts> texts);
-    // Until the user has moved or resized the window: its outer frame beside
-    // its owner's, by OpeningGeometry, of the size that shows the text as
-    // last written (SolutionSize). Never fails.
-    void PlaceBesideOwner();
     // Writes the whole text anew with the current separator: on a showing
     // not prepared by SetEquation, and when the separator changes while the
     // window is up. The solution is worked out here, never at Calculate.
     // Never fails (std::bad_alloc aside).
     void WriteText();
-
-    // "Ок": ends the modal showing with cancel.
-    void Button1Click();
-
-    QTextEdit* Memo1;             // the help text
-    EquationGraph* Graph1;        // the picture of the equation, beside or below the text
-    EnterPressedButton* Button1;  // "Ок": closes the window
-    // The window's content: the text, and the picture beside it when the
-    // window is wide, below it when tall.
-    BesideOrBelowLayout* Content;
-
-    // The client size that shows the text's "Решение" part whole, without
-    // wrapping or scrolling, and the first lines of the guide below it, with
-    // the picture beside (or, where that would lay out below, under) the
-    // text when there is one. Never fails.
-    [[nodiscard]] QSize SolutionSize() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +49,19 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Until the user has moved or resized the window: its outer frame beside
+    // its owner's, by OpeningGeometry, of the size that shows the text as
+    // last written (SolutionSize). Never fails.
+    void PlaceBesideOwner();
+    // The client size that shows the text's "Решение" part whole, without
+    // wrapping or scrolling, and the first lines of the guide below it, with
+    // the picture beside (or, where that would lay out below, under) the
+    // text when there is one. Never fails.
+    [[nodiscard]] QSize SolutionSize() const;
+
+    QTextEdit* text_;
+    EquationGraph* picture_;  // of the equation, beside or below the text
+    EnterPressedButton* okButton_;
     std::optional<EquationTexts> equation_;
     // The geometry once the window is up and active, and whether the user
     // has changed it since: from then on the user's geometry stands.
