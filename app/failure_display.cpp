@@ -7,7 +7,6 @@
 #include <dlfcn.h>
 
 #include "app/message_box_fit.h"
-#include "app/middle_elision.h"
 #include "app/modal_session.h"
 #include "app/startup_failure.h"
 #include "app/title.h"
@@ -16,12 +15,6 @@
 
 namespace quadroots::app {
 namespace {
-
-// A message box lays its text out several times while it sizes itself, which
-// for a pasted megabyte takes seconds and shows nothing anyone could read.
-// Beyond a few screenfuls the middle of the text gives way to an ellipsis;
-// its beginning and its end (where the message's own words stand) remain.
-constexpr qsizetype kLongestShownText = 2000;
 
 // Under the message of every failure of the program's own: where the help
 // window explains what a coefficient may look like.
@@ -57,7 +50,7 @@ void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text,
     const QPointer<QWidget> active =
         QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : reactivating_.data();
     {
-        FittedMessageBox box(icon, caption, ElideMiddle(text, kLongestShownText), QMessageBox::Ok);
+        FittedMessageBox box(icon, caption, text);
         box.setInformativeText(informative);
         // In Russian whatever the user's language, as every button of the program.
         box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
