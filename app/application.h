@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/failure_display.h"
@@ -61,6 +63,11 @@ public:
 
     // FailureDisplay::ShowFailure. Never throws.
     void ShowFailure(const std::exception_ptr& failure) noexcept { failureDisplay_.ShowFailure(failure); }
+    // FailureDisplay::SetTypingHelp: what F1 in an error box shows.
+    void SetTypingHelp(QObject* owner, std::function<void()> show)
+    {
+        failureDisplay_.SetTypingHelp(owner, std::move(show));
+    }
     // FailureDisplay::ShowStartupFailure: returns 1. Never throws.
     int ShowStartupFailure(const std::exception_ptr& failure) noexcept
     {

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QWidget>
 #include <dlfcn.h>
+
+#include <utility>
 
 #include "app/message_box_fit.h"
 #include "app/modal_session.h"
@@ -56,13 +59,31 @@ void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text,
         box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
         box.setWindowIcon(QApplication::windowIcon());
         box.SetTransientFor(active);
+        // F1 where the line under the text says so.
+        bool helpAsked = false;
+        if (!informative.isEmpty() && typingHelp_) {
+            auto* help = new QShortcut(QKeySequence::HelpContents, &box);
+            QObject::connect(help, &QShortcut::activated, &box, [&box, &helpAsked] {
+                helpAsked = true;
+                box.done(QMessageBox::Ok);
+            });
+        }
         const ModalSession session(active, &box);
         openBox_ = &box;
         if (!closedForGood_) {
             box.exec();
         }
+        if (helpAsked && typingHelpOwner_) {
+            QMetaObject::invokeMethod(typingHelpOwner_, typingHelp_, Qt::QueuedConnection);
+        }
     }
     reactivating_ = active;
+}
+
+void FailureDisplay::SetTypingHelp(QObject* owner, std::function<void()> show)
+{
+    typingHelpOwner_ = owner;
+    typingHelp_ = std::move(show);
 }
 
 void FailureDisplay::CloseForGood() noexcept
@@ -83,7 +104,7 @@ void FailureDisplay::ShowFailure(const std::exception_ptr& failure) noexcept
             return;
         } catch (const solver::Exception& exception) {
             ShowMessageBox(title_, QString::fromStdString(solver::WithFinalPeriod(exception.Message())),
-                           QMessageBox::Critical, kHelpHint);
+                           QMessageBox::Critical, typingHelpOwner_ ? kHelpHint : QString());
         } catch (...) {
             ShowApplicationError(failure);
         }

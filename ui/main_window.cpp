@@ -117,6 +117,7 @@ MainWindow::MainWindow(QByteArray backgroundJpeg)
     connect(aboutButton, &QPushButton::clicked, this, Guarded([this] { ShowAbout(); }));
     auto* help = new QShortcut(QKeySequence::HelpContents, this);  // F1
     connect(help, &QShortcut::activated, this, Guarded([this] { ShowHelp(); }));
+    app::Application().SetTypingHelp(this, Guarded([this] { ShowTypingGuide(); }));
 }
 
 void MainWindow::Calculate()
@@ -145,6 +146,14 @@ void MainWindow::ShowHelp()
     if (helpWindow_ != nullptr) {
         helpWindow_->SetEquation(lastEquation_);
         (void)helpWindow_->ShowModal();
+    }
+}
+
+void MainWindow::ShowTypingGuide()
+{
+    if (helpWindow_ != nullptr) {
+        helpWindow_->OpenAtGuide();
+        ShowHelp();
     }
 }
 

@@ -46,6 +46,8 @@ private:
     // F1: shows the help window modally, with the solution of the equation
     // of the last Calculate.
     void ShowHelp();
+    // F1 in an error box: the help window, at its guide to typing numbers.
+    void ShowTypingGuide();
     void PlaceRemark();
 
     TextLabel* result_;  // "X1= ...", or why there is none

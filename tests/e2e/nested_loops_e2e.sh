@@ -1,9 +1,9 @@
 #!/bin/sh
 # The program's nested loops in a real X server with a window manager: a
-# modal window or the error box that the user minimises comes back when the
-# main window it blocks is activated or clicked, and takes the keyboard; a
 # termination signal ends the program with status 0 whatever menu, box or
-# window is up.
+# window is up; a modal window or the error box that the user minimises
+# comes back when the main window it blocks is activated or clicked, and
+# takes the keyboard; F1 in the error box opens the help.
 #   nested_loops_e2e.sh QUADROOTS
 set -eu
 program=$1
@@ -107,6 +107,21 @@ comes_back error_box '^quadroots$' Escape
 comes_back about '^Об авторе\.$' Return
 open_help() { solve 1 -3 2; xdotool key F1; }
 comes_back help '^Справка\.$' Escape
+
+# F1 in the error box does what its line says: the box goes as "ОК" would
+# take it, and the help window comes, taking the keyboard.
+start_program
+open_error_box
+wait_up '^quadroots$' >/dev/null || fail "the error box did not appear"
+xdotool key F1
+wait_gone '^quadroots$' || fail "F1 did not close the error box"
+help=$(wait_up '^Справка\.$') || fail "F1 in the error box did not open the help window"
+wait_active "$help" || fail "the help window opened by F1 in the box is not active"
+xdotool key Escape
+wait_gone '^Справка\.$' || fail "Esc did not close the help window opened from the box"
+echo "ok: F1 in the error box closes it and opens the help window"
+kill -TERM "$program_pid"
+wait "$program_pid" || true
 
 # The box tells the window manager what it is: transient for the window it
 # blocks, and without a minimise function; About keeps its minimise box.
