@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/title.h"
+#include "app/window_accessibility.h"
 
 namespace quadroots::app {
 namespace {
@@ -27,6 +28,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), t
     // Its format named, the icon is read without asking every image plugin.
     setWindowIcon(QPixmap(QStringLiteral(":/quadroots/mainicon.png"), "PNG"));
     LoadToolkitTranslations();
+    InstallWindowAccessibility();
     connect(&terminationSignals_, &TerminationSignals::received, this, &TApplication::Terminate);
 }
 

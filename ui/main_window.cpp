@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "app/announcement.h"
 #include "app/application.h"
 #include "app/handler_guard.h"
 #include "solver/equation_texts.h"
@@ -107,6 +108,7 @@ MainWindow::MainWindow(QByteArray backgroundJpeg)
     setTabOrder(bField_, exitButton_);
     setTabOrder(exitButton_, aboutButton);
     aField_->setFocus(Qt::OtherFocusReason);
+    announcement_ = Named(new app::Announcement(this), QStringLiteral("announcement"));
 
     connect(result_, &TextLabel::measured, this, &MainWindow::PlaceRemark);
     connect(remark_, &TextLabel::measured, this, &MainWindow::PlaceRemark);
@@ -126,6 +128,9 @@ void MainWindow::Calculate()
     lastEquation_ = {aField_->text().toStdString(), bField_->text().toStdString(), cField_->text().toStdString()};
     const auto& [a, b, c] = *lastEquation_;
     solver::SolveEquation(a, b, c, view);
+    // The keyboard focus stays on Calculate: a screen reader hears the
+    // result and the remark as a notification instead.
+    announcement_->Announce(remark_->text().isEmpty() ? result_->text() : result_->text() + u'\n' + remark_->text());
 }
 
 void MainWindow::SetAboutAndHelpWindows(app::ModalForm* about, HelpWindow* help)
