@@ -21,9 +21,10 @@ using app::Guarded;
 
 namespace {
 
-// Every label of this window is white and sized to its text.
-const LabelStyle kWrapped{.wordWrap = true};
-const LabelStyle kOneLine{};
+// Every label of this window is white, sized to its text, and haloed: it
+// lies on the picture, whose light parts white alone would not stand out on.
+const LabelStyle kWrapped{.wordWrap = true, .halo = true};
+const LabelStyle kOneLine{.halo = true};
 
 // A part of the window, with the object name the window's tools find it by.
 template <class Part>
