@@ -196,13 +196,13 @@ TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
 
 TEST_F(AboutWindow, HelpWindowShowsModallyToo)
 {
-    const testing::ModalWatchdog watchdog;
-    QTimer::singleShot(30, help_.get(), [&] {
-        EXPECT_TRUE(help_->IsShownModally());
-        EXPECT_FALSE(main_->isEnabled());
-        help_->close();
-    });
-    QTest::keyClick(main_.get(), Qt::Key_F1);
+    testing::RunWhileModal([this] { QTest::keyClick(main_.get(), Qt::Key_F1); },
+                           [this](QWidget& modal) {
+                               EXPECT_EQ(&modal, help_.get());
+                               EXPECT_TRUE(help_->IsShownModally());
+                               EXPECT_FALSE(main_->isEnabled());
+                               help_->close();
+                           });
     EXPECT_FALSE(help_->isVisible());
     EXPECT_TRUE(main_->isEnabled());
 }
