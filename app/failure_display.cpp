@@ -100,8 +100,6 @@ void FailureDisplay::ShowFailure(const std::exception_ptr& failure) noexcept
         ReleaseMouseCapture();
         try {
             std::rethrow_exception(failure);
-        } catch (const solver::EAbort&) {
-            return;
         } catch (const solver::Exception& exception) {
             ShowMessageBox(title_, QString::fromStdString(solver::WithFinalPeriod(exception.Message())),
                            QMessageBox::Critical, typingHelpOwner_ ? kHelpHint : QString());

@@ -17,27 +17,25 @@ public:
     // `title` is the application's title, read at each showing.
     explicit FailureDisplay(const QString& title) noexcept : title_(title) {}
 
-    // Shows a failure that escaped a handler: EAbort shows nothing; any other
-    // of the program's kinds shows its message (with the final period rule)
-    // in an error box under the title, with a line saying that F1 explains
-    // how to type a number, where F1 does so (SetTypingHelp); anything else
-    // is shown as a start-up failure
-    // would be, and the program carries on. The mouse capture is released
-    // in every case. Returns when the user has dismissed the box.
-    // Never throws.
+    // Shows a failure that escaped a handler: one of the program's kinds
+    // shows its message (with the final period rule) in an error box under
+    // the title, with a line saying that F1 explains how to type a number,
+    // where F1 does so (SetTypingHelp); anything else is shown as a
+    // start-up failure would be, and the program carries on. The mouse
+    // capture is released in every case. Returns when the user has
+    // dismissed the box. Never throws.
     void ShowFailure(const std::exception_ptr& failure) noexcept;
 
     // Shows a failure during start-up in the "Application Error" box and
     // returns the exit status for it, 1. Never throws.
     int ShowStartupFailure(const std::exception_ptr& failure) noexcept;
 
-    // The error box routine: disables every visible, enabled top-level
-    // window, shows the box with one button, "ОК", and `informative` (if
-    // any) in a line of its own under the text, then re-enables exactly
-    // those windows and activates the previously active window again. A
-    // text of more than 2000 characters is shown with its middle elided
-    // ("…"), so that even a pasted megabyte gets its box at once; the box
-    // elides more of it where it would not fit its screen. After
+    // The error box routine: shows the box with one button, "ОК", and
+    // `informative` (if any) in a line of its own under the text, inside a
+    // ModalSession that hands the activation back to the window that had
+    // it. A text of more than 2000 characters is shown with its middle
+    // elided ("…"), so that even a pasted megabyte gets its box at once; the
+    // box elides more of it where it would not fit its screen. After
     // CloseForGood no box is shown at all. Failures of the toolkit (out of
     // memory) travel on.
     void ShowMessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon,

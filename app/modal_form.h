@@ -26,17 +26,15 @@ public:
 // A window that can be shown modally with the program's own loop.
 //
 // ShowModal: refuses (EInvalidOperation) a window that is visible, disabled
-// or already shown modally; releases any mouse capture; disables every
-// visible, enabled top-level window and notes which, with the control that
-// had its focus; shows, raises and activates this window, modal to the
-// whole application, with the modal result none; then runs
-// DispatchNextMessage steps, a failure in any of them being shown and the
-// loop going on, until the application is terminated (the result becomes
-// cancel) or a modal result is set. Then it hides the window (never destroys
-// it), re-enables exactly the windows it disabled, each with its focus where
-// it was, activates again the window that was active before if this one
-// still was, and returns the result. Closing the window while it is shown
-// modally sets cancel.
+// or already shown modally; opens a ModalSession (the other windows
+// disabled, the mouse capture released); shows, raises and activates this
+// window, modal to the whole application, with the modal result none; then
+// runs DispatchNextMessage steps, a failure in any of them being shown and
+// the loop going on, until the application is terminated (the result
+// becomes cancel) or a modal result is set. Then it hides the window (never
+// destroys it) and ends the session, reactivating the window that was
+// active before only if this one still was, and returns the result. Closing
+// the window while it is shown modally sets cancel.
 class ModalForm : public QWidget {
     Q_OBJECT
 public:

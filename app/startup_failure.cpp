@@ -29,8 +29,7 @@ QString StartupFailureText(const std::exception_ptr& failure, const QString& mod
     try {
         std::rethrow_exception(failure);
     } catch (const solver::Exception& exception) {
-        className =
-            QString::fromUtf8(exception.ClassName().data(), static_cast<qsizetype>(exception.ClassName().size()));
+        className = QString::fromUtf8(exception.ClassName());
         message = QString::fromStdString(exception.Message());
         hasMessage = true;
     } catch (const std::exception& exception) {

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "support/resident_memory.h"
+#include "tools/resident_memory.h"
 
 namespace {
 

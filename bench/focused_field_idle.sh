@@ -5,15 +5,15 @@
 # SECONDS of doing nothing (user and system, from /proc), as a share of one
 # core.
 #   focused_field_idle.sh QUADROOTS CLIPBOARD-PEER [LENGTH [SECONDS]]
-# CLIPBOARD-PEER is the tests' clipboard_peer; LENGTH is 16384 and
+# CLIPBOARD-PEER is tools/clipboard_peer, built; LENGTH is 16384 and
 # SECONDS 10 unless given (a longer text is cut at the field's bound).
 set -eu
 program=$1
 peer=$2
 length=${3:-16384}
 seconds=${4:-10}
-tests_dir="$(dirname "$0")/../tests"
-. "$(dirname "$0")/../tests/e2e/xsession.sh"
+tools="$(dirname "$0")/../tools"
+. "$tools/xsession.sh"
 
 "$peer" own "$length" >"$work/owner.log" 2>&1 &
 session_pids="$session_pids $!"

@@ -20,9 +20,9 @@ pairs=${3:-30}
 watch=$(dirname "$minimal")/window_watch
 controls=$(dirname "$minimal")/controls_window
 main_name='Квадратное уравнение.'
-# The end-to-end tests' private X session: Xvfb and openbox, $work.
-tests_dir="$(dirname "$0")/../tests"
-. "$(dirname "$0")/../tests/e2e/xsession.sh"
+# A private X session: Xvfb and openbox, $work.
+tools="$(dirname "$0")/../tools"
+. "$tools/xsession.sh"
 
 # The settled contents of each window, from one run each (which also warms
 # the caches).

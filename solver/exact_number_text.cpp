@@ -1,8 +1,10 @@
 #include "solver/exact_number_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "solver/format_number.h"
+#include "solver/integer_coefficients.h"
 
 namespace quadroots::solver {
 namespace {
@@ -58,13 +60,6 @@ std::string Rounded(bool negative, std::string digits, long e, bool sticky)
     return Layout(negative, std::move(digits), e);
 }
 
-mpz_class PowerOfTen(long n)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n));
-    return power;
-}
-
 // The exponent n of 10^n when `denominator` divides it exactly, the least
 // such n; -1 when the decimal does not terminate.
 long TerminatingExponent(const mpz_class& denominator, mpz_class& numeratorFactor)
@@ -110,7 +105,7 @@ LeadingDigits Leading(const mpz_class& integer, long exponent)
         mpz_class quotient;
         mpz_class remainder;
         mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), magnitude.get_mpz_t(),
-                    PowerOfTen(dropped).get_mpz_t());
+                    PowerOfTen(static_cast<unsigned long>(dropped)).get_mpz_t());
         leading.digits = quotient.get_str();
         leading.sticky = remainder != 0;
     } else {
@@ -121,6 +116,19 @@ LeadingDigits Leading(const mpz_class& integer, long exponent)
 }
 
 }  // namespace
+
+std::string WithTrueMinus(std::string_view number)
+{
+    std::string text;
+    for (const char character : number) {
+        if (character == '-') {
+            text += "\u2212";
+        } else {
+            text += character;
+        }
+    }
+    return text;
+}
 
 std::size_t DigitCount(const mpz_class& integer)
 {
@@ -147,6 +155,14 @@ NumberText DecimalText(const mpz_class& integer, long exponent)
     return {Rounded(integer < 0, std::move(digits), leading.e, leading.sticky), false};
 }
 
+NumberText TypedValueText(const DecimalValue& value)
+{
+    const std::array<const DecimalValue*, 1> values{&value};
+    std::array<mpz_class, 1> integer;
+    ScaleToIntegers(values, integer);
+    return DecimalText(integer[0], integer[0] == 0 ? 0 : static_cast<long>(LeastScale(values)));
+}
+
 std::string RoundedDecimalText(const mpz_class& integer, long exponent)
 {
     if (integer == 0) {
@@ -163,10 +179,7 @@ NumberText RationalText(mpq_class value)
     const mpz_class& denominator = value.get_den();
     if (mpz_class factor; numerator != 0) {
         if (const long n = TerminatingExponent(denominator, factor); n >= 0) {
-            NumberText decimal = DecimalText(numerator * factor, -n);
-            if (decimal.exact) {
-                return decimal;
-            }
+            return DecimalText(numerator * factor, -n);
         }
     } else {
         return {"0", true};
@@ -190,7 +203,7 @@ NumberText RoundedRationalText(mpq_class value)
         0L, kDigitsToRound + static_cast<long>(DigitCount(denominator)) - static_cast<long>(DigitCount(numerator)));
     mpz_class quotient;
     mpz_class remainder;
-    const mpz_class scaled = abs(numerator) * PowerOfTen(n);
+    const mpz_class scaled = abs(numerator) * PowerOfTen(static_cast<unsigned long>(n));
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), denominator.get_mpz_t());
     std::string digits = quotient.get_str();
     const long e = static_cast<long>(digits.size()) - n;
@@ -214,12 +227,13 @@ std::string RoundedSquareRootText(const mpz_class& radicand, long exponent)
     bool sticky = false;
     if (t > 0) {
         mpz_class remainder;
-        mpz_tdiv_qr(leading.get_mpz_t(), remainder.get_mpz_t(), radicand.get_mpz_t(), PowerOfTen(2 * t).get_mpz_t());
+        mpz_tdiv_qr(leading.get_mpz_t(), remainder.get_mpz_t(), radicand.get_mpz_t(),
+                    PowerOfTen(static_cast<unsigned long>(2 * t)).get_mpz_t());
         sticky = remainder != 0;
     }
     // floor(sqrt(N' 10^(2n))) with 17 digits or more: N' 10^(2n) of 33 or more.
     const long n = std::max(0L, (2 * kDigitsToRound - static_cast<long>(DigitCount(leading)) + 1) / 2);
-    const mpz_class scaled = leading * PowerOfTen(2 * n);
+    const mpz_class scaled = leading * PowerOfTen(static_cast<unsigned long>(2 * n));
     mpz_class root;
     mpz_class remainder;
     mpz_sqrtrem(root.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t());

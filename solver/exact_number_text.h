@@ -3,6 +3,9 @@
 #include <gmpxx.h>
 
 #include <string>
+#include <string_view>
+
+#include "solver/decimal_value.h"
 
 namespace quadroots::solver {
 
@@ -29,13 +32,18 @@ inline constexpr std::size_t kExactDigits = 40;
 // integer x 10^exponent. Never fails.
 [[nodiscard]] NumberText DecimalText(const mpz_class& integer, long exponent);
 
+// The exact value of a number text as ParseNumber read it ("+3.50" and
+// "3.5e0" are "3.5"), as DecimalText writes it. Never fails.
+[[nodiscard]] NumberText TypedValueText(const DecimalValue& value);
+
 // integer x 10^exponent rounded to 15 significant digits (to nearest, ties
 // to even) however short it is. Never fails.
 [[nodiscard]] std::string RoundedDecimalText(const mpz_class& integer, long exponent);
 
-// A rational, reduced first: as a decimal when it terminates within kExactDigits digits,
-// else as the reduced fraction "p/q" when p and q take at most kExactDigits
-// digits together, else rounded as DecimalText rounds. Never fails.
+// A rational, reduced first: one that terminates as its decimal (DecimalText:
+// exact within kExactDigits digits, else rounded); one that does not as
+// the reduced fraction "p/q" when p and q take at most kExactDigits digits
+// together, else rounded as DecimalText rounds. Never fails.
 [[nodiscard]] NumberText RationalText(mpq_class value);
 
 // A rational as a decimal of at most 15 significant digits: exact when it
@@ -45,6 +53,10 @@ inline constexpr std::size_t kExactDigits = 40;
 // sqrt(radicand) x 10^exponent for a radicand > 0, rounded to 15 significant
 // digits (always: the exact roots have their own forms). Never fails.
 [[nodiscard]] std::string RoundedSquareRootText(const mpz_class& radicand, long exponent);
+
+// A number text for the mathematics: every "-" (the sign, the exponent's)
+// as the true minus, U+2212: "-1.5E-5" becomes "−1.5E−5". Never fails.
+[[nodiscard]] std::string WithTrueMinus(std::string_view number);
 
 // How many decimal digits the magnitude of `integer` has (1 for 0). Never
 // fails.

@@ -5,14 +5,11 @@
 // command-line front end report.
 //
 //   Exception
-//   ├── EAbort                 silent: never shown
 //   ├── EConvertError          a text is not a number
-//   └── EExternal              the floating-point kinds
-//       └── EMathError
-//           ├── EInvalidOp
-//           ├── EZeroDivide
-//           ├── EOverflow
-//           └── EUnderflow
+//   └── EOverflow              a value beyond the double range
+//
+// Every floating-point condition stays masked (float_environment.h), so no
+// other floating-point kind can arise.
 
 #include <exception>
 #include <string>
@@ -43,14 +40,8 @@ private:
     }
 // NOLINTEND(bugprone-macro-parentheses)
 
-QUADROOTS_FAILURE_KIND(EAbort, Exception);
 QUADROOTS_FAILURE_KIND(EConvertError, Exception);
-QUADROOTS_FAILURE_KIND(EExternal, Exception);
-QUADROOTS_FAILURE_KIND(EMathError, EExternal);
-QUADROOTS_FAILURE_KIND(EInvalidOp, EMathError);
-QUADROOTS_FAILURE_KIND(EZeroDivide, EMathError);
-QUADROOTS_FAILURE_KIND(EOverflow, EMathError);
-QUADROOTS_FAILURE_KIND(EUnderflow, EMathError);
+QUADROOTS_FAILURE_KIND(EOverflow, Exception);
 
 #undef QUADROOTS_FAILURE_KIND
 

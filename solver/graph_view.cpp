@@ -10,6 +10,7 @@
 #include "solver/format_number.h"
 #include "solver/integer_coefficients.h"
 #include "solver/parse_number.h"
+#include "solver/polynomial_text.h"
 #include "solver/solve_equation.h"
 
 namespace quadroots::solver {
@@ -75,16 +76,7 @@ void AppendTerm(std::string& text, double coefficient, std::string_view power)
     } else if (!first) {
         text += " + ";
     }
-    const double magnitude = std::fabs(coefficient);
-    if (magnitude != 1 || power.empty()) {
-        const std::string number = FormatNumber(magnitude);
-        text += number;
-        // 1E-300x² would read as an exponent -300x.
-        if (!power.empty() && number.find('E') != std::string::npos) {
-            text += "·";
-        }
-    }
-    text += power;
+    text += TermText(FormatNumber(std::fabs(coefficient)), power);
 }
 
 std::string FunctionText(double a, double b, double c)

@@ -78,6 +78,13 @@ bool ScaleToSmallIntegers(std::span<const DecimalValue* const> values, std::span
     return true;
 }
 
+mpz_class PowerOfTen(unsigned long n)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, n);
+    return power;
+}
+
 void ScaleToIntegers(std::span<const DecimalValue* const> values, std::span<mpz_class> integers)
 {
     const std::int64_t least = LeastScale(values);
@@ -87,9 +94,7 @@ void ScaleToIntegers(std::span<const DecimalValue* const> values, std::span<mpz_
             integers[i] = 0;
             continue;
         }
-        mpz_class power;
-        mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(value.scale - least));
-        integers[i] = Significand(value) * power;
+        integers[i] = Significand(value) * PowerOfTen(static_cast<unsigned long>(value.scale - least));
         if (value.negative) {
             integers[i] = -integers[i];
         }

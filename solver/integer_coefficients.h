@@ -31,6 +31,10 @@ void ScaleToIntegers(std::span<const DecimalValue* const> values, std::span<mpz_
 // int64 when every value is zero. Never fails.
 [[nodiscard]] std::int64_t LeastScale(std::span<const DecimalValue* const> values) noexcept;
 
+// 10^n, the one power of ten every scaling here and in the texts builds.
+// Never fails (memory allocation aside).
+[[nodiscard]] mpz_class PowerOfTen(unsigned long n);
+
 // The bound of the small form: 2^62 keeps b^2 - 4ac within a signed 128-bit
 // integer, |b^2| + |4ac| < 2^124 + 2^126 < 2^127.
 inline constexpr std::int64_t kSmallIntegerBound = std::int64_t{1} << 62;

@@ -1,24 +1,11 @@
 #include "solver/surd.h"
 
 #include "solver/exact_number_text.h"
+#include "solver/integer_coefficients.h"
+#include "solver/polynomial_text.h"
 
 namespace quadroots::solver {
 namespace {
-
-std::string TrueMinus(std::string text)
-{
-    if (text.starts_with('-')) {
-        text.replace(0, 1, "\u2212");
-    }
-    return text;
-}
-
-mpz_class PowerOfTen(unsigned long n)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, n);
-    return power;
-}
 
 // Digits enough that the rounding to 15 sees the 16th and one beyond.
 constexpr std::size_t kDigitsKept = 18;
@@ -45,12 +32,12 @@ ReducedSurd Reduce(const mpz_class& p, const mpz_class& q, const mpz_class& m, c
 std::string SurdText(const mpz_class& p, std::string_view op, const mpz_class& q, const mpz_class& m,
                      const mpz_class& r)
 {
-    const std::string radical = (q == 1 ? "" : q.get_str()) + "√" + m.get_str();
+    const std::string radical = TermText(q.get_str(), "√" + m.get_str());
     const std::string denominator = r == 1 ? "" : "/" + r.get_str();
     if (p == 0) {
         return (op == "+" ? "" : std::string(op)) + radical + denominator;
     }
-    const std::string body = TrueMinus(p.get_str()) + " " + std::string(op) + " " + radical;
+    const std::string body = WithTrueMinus(p.get_str()) + " " + std::string(op) + " " + radical;
     return r == 1 ? body : "(" + body + ")" + denominator;
 }
 

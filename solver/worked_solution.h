@@ -43,19 +43,30 @@ struct WorkedSolution {
 // Every "=" stands between exact values and every "≈" before the exact
 // value rounded to 15 significant digits (to nearest, ties to even), from
 // the exact decimal values of the texts; a coefficient read as 0 is 0 all
-// through the working:
-// - D = b^2 - 4ac, written whole up to kExactDigits digits, else rounded;
-// - sqrt(D) exact when D is a square, else k√m when SimplestSquareRoot can
-//   factor it, else rounded;
-// - each root on its line from the formula, in exact form (a decimal, a
-//   fraction p/q, or (p ± q√m)/r) when one exists within kExactDigits digits,
-//   then rounded where that form is not a decimal: "x₁ = (3 + √5)/2 ≈
-//   2.61803398874989"; for an even integer b also the formula with k = b/2,
-//   and for rational roots a check by Vieta's theorem;
-// - for D < 0 also, for reference, the complex pair -b/(2a) ± i·√(-D)/(2|a|);
-// - last, "Ответ: " and the real roots in ascending order, each in its
-//   exact form, else "≈" and its rounded value; or that there are none, or
-//   that every x is one.
+// through the working. "≈" follows the exact form of an irrational value
+// (a root (3 + √5)/2, a complex pair's part √3/2) and stands alone for a
+// value with no short exact form; a value with a short exact form (a
+// decimal, a fraction p/q, k√m) ends there.
+// - a < 0: the equation is first multiplied by −1 (for the cases that
+//   divide by a); x₁ stays the root the window calls X1, (−b + √D)/(2a) of
+//   the equation as typed;
+// - for short integer coefficients with an even b = 2k: D₁ = k² − ac, √D₁
+//   and x = (−k ± √D₁)/a from start to end; else D = b^2 - 4ac, written
+//   whole up to kExactDigits digits, else rounded, √D (exact when D is a
+//   square, else k√m when SimplestSquareRoot can factor it, else rounded)
+//   and x = (−b ± √D)/(2a);
+// - each root on its line, the numbers put in, in exact form (a decimal, a
+//   fraction p/q, or (p ± q√m)/r) when one exists within kExactDigits
+//   digits; for two rational roots of an equation with b and c nonzero a
+//   check by Vieta's theorem that shows its working;
+// - ax² + bx = 0 with the common factor taken out (2x(x + 2) = 0), ax² + c
+//   = 0 by x² = −c/a and ±√, both with numbers;
+// - for D < 0 also, for reference, the complex pair −b/(2a) ± i·√(−D)/(2a);
+// - last, "Ответ: " and the real roots in ascending order of their exact
+//   values, each in its exact form, else "≈" and its rounded value; or that
+//   there are none, or that every x is one.
+// A coefficient text is quoted with its control characters escaped and
+// invalid UTF-8 replaced, as JSON shows it, so a step is always one line.
 // A failure step says which coefficient or root fails, with the message the
 // error box shows. A call factors at most two numbers below kFactoredBound.
 // Never fails (std::bad_alloc aside).

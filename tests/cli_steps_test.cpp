@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "cli/cli.h"
@@ -27,8 +28,8 @@ TEST_F(CliSteps, PlainTextOneStepPerLine)
               "a = 1; b = −3; c = 1\n"
               "D = b² − 4ac = (−3)² − 4 · 1 · 1\n"
               "D = 9 − 4 = 5\n"
-              "D > 0: уравнение имеет два корня.\n"
-              "√D = √5 ≈ 2.23606797749979\n"
+              "D > 0, значит, уравнение имеет два корня.\n"
+              "√D = √5\n"
               "x₁,₂ = (−b ± √D)/(2a) = (3 ± √5)/2\n"
               "x₁ = (3 + √5)/2 ≈ 2.61803398874989\n"
               "x₂ = (3 − √5)/2 ≈ 0.381966011250105\n"
@@ -45,6 +46,36 @@ TEST_F(CliSteps, FailureIsExplainedAndTheStatusSaysSo)
     EXPECT_EQ(run.err, "");
     // A missing coefficient is no failure, as without --steps.
     EXPECT_EQ(RunWith({"--steps", "", "1", "1"}).status, kExitOk);
+}
+
+// A coefficient text reaches the terminal as a quotation, never as bytes
+// that act there: valid UTF-8, no control character, one step per line.
+TEST_F(CliSteps, TextsAreQuotedNeverWritten)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"\xff", "«\uFFFD»"},
+        {"1\n2", "«1\\n2»"},
+        {"\x1b]0;title\x07", "«\\u001b]0;title\\u0007»"},
+        {"\xc2\x9b"
+         "31m",
+         "«\\u009b31m»"},  // the one-byte control sequence introducer
+    };
+    for (const auto& row : rows) {
+        const testing::CliRun run = RunWith({"--steps", row.text, "1", "1"});
+        EXPECT_EQ(run.status, kExitFailure) << row.shown;
+        EXPECT_NE(run.out.find(row.shown), std::string::npos) << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+        EXPECT_EQ(std::count_if(run.out.begin(), run.out.end(),
+                                [](char byte) { return byte != '\n' && static_cast<unsigned char>(byte) < 0x20; }),
+                  0)
+            << run.out;
+        // The JSON steps say the same.
+        const auto object = nlohmann::ordered_json::parse(RunWith({"--json", "--steps", row.text, "1", "1"}).out);
+        EXPECT_EQ(object["steps"].back()["text"].get<std::string>(), run.out.substr(0, run.out.size() - 1));
+    }
 }
 
 TEST_F(CliSteps, JsonGainsStepsOnlyWhenAskedFor)

@@ -157,7 +157,7 @@ public:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::User) {
-            throw solver::EZeroDivide("Floating point division by zero");
+            throw solver::EOverflow("Floating point overflow");
         }
         return QObject::event(event);
     }
@@ -173,7 +173,7 @@ TEST_F(EventLoop, FailureOutsideAHandlerIsCaughtAndTheLoopGoesOn)
         Application().RequestQuit();
     });
     ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point division by zero."));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow."));
     EXPECT_TRUE(Application().Terminated());
 }
 

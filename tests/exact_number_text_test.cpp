@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "solver/parse_number.h"
 #include "support/numeric_locale.h"
 
 namespace quadroots::solver {
@@ -59,10 +60,13 @@ TEST_F(ExactText, RationalsAsDecimalFractionOrRounded)
     EXPECT_EQ(RationalText(mpq_class(4, 12)).text, "1/3");  // reduced
     EXPECT_EQ(RationalText(mpq_class(-18, 12)).text, "-1.5");
     EXPECT_EQ(RationalText(mpq_class(0, 5)).text, "0");
-    // 2^-60 terminates, but in 42 digits: the fraction is shorter.
+    // 2^-60 terminates in 42 digits: a terminating value is never a
+    // fraction over a power of two, but its decimal, here rounded.
     mpq_class tiny(1);
     tiny /= mpq_class(mpz_class(1) << 60);
-    EXPECT_EQ(RationalText(tiny).text, "1/1152921504606846976");
+    EXPECT_EQ(RationalText(tiny).text, "8.67361737988404E-19");
+    EXPECT_FALSE(RationalText(tiny).exact);
+    EXPECT_EQ(RationalText(mpq_class(1, 1 << 20)).text, "9.5367431640625E-7");
     // 2/3 with 21 digits over 21: neither form is short.
     const NumberText rounded =
         RationalText(mpq_class(Integer("200000000000000000000"), Integer("300000000000000000001")));
@@ -109,6 +113,20 @@ TEST_F(ExactText, CommaSeparator)
     EXPECT_EQ(DecimalText(1156, -2).text, "11,56");
     EXPECT_EQ(DecimalText(15, 299).text, "1,5E300");
     EXPECT_EQ(RoundedSquareRootText(3, 0), "1,73205080756888");
+}
+
+TEST_F(ExactText, TypedValueAsRead)
+{
+    const char* const rows[][2] = {
+        {"+3.50", "3.5"}, {"3.5e0", "3.5"},     {"-0012.500e1", "-125"},
+        {"-0", "0"},      {"1e-400", "1E-400"},  // below the double range, as typed
+        {"0.1", "0.1"},                          // not the double's 0.1000000000000000055...
+    };
+    for (const auto& [typed, written] : rows) {
+        DecimalValue value;
+        static_cast<void>(ParseNumber(typed, value));
+        EXPECT_EQ(TypedValueText(value).text, written) << typed;
+    }
 }
 
 TEST(DigitCount, AroundPowersOfTen)

@@ -56,10 +56,6 @@ TEST_F(FailureDisplay, EachKindShowsItsMessageWithThePeriodRule)
         QString text;
     };
     const Row rows[] = {
-        {"zero_divide", Failure<solver::EZeroDivide>("Floating point division by zero"),
-         "Floating point division by zero."},
-        {"invalid_op", Failure<solver::EInvalidOp>("Invalid floating point operation"),
-         "Invalid floating point operation."},
         {"overflow", Failure<solver::EOverflow>("Floating point overflow"), "Floating point overflow."},
         {"convert_error", Failure<solver::EConvertError>("'1,5' is not a valid floating point value"),
          "'1,5' is not a valid floating point value."},
@@ -141,16 +137,6 @@ TEST_F(FailureDisplay, ElisionNeverSplitsACharacter)
         [&] { Application().ShowFailure(Failure<solver::Exception>(message.toStdString().c_str())); });
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, QString(1599, u'y') + QStringLiteral(" \u2026 ") + digit.repeated(199) + u'.');
-}
-
-TEST_F(FailureDisplay, AbortShowsNothing)
-{
-    const auto boxes = AnswerBoxesDuring([] {
-        Application().ShowFailure(Failure<solver::EAbort>("Operation aborted"));
-        QTest::qWait(30);
-    });
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(window_.isEnabled());
 }
 
 // Raises from a called function, as the solver does, so that the statement

@@ -16,8 +16,8 @@
 
 #include "support/message_box_watcher.h"
 #include "support/numeric_locale.h"
-#include "support/resident_memory.h"
 #include "support/window_parts.h"
+#include "tools/resident_memory.h"
 #include "ui/main_window.h"
 
 namespace quadroots::ui {

@@ -182,6 +182,18 @@ Rounded RoundReal(Real value)
     return r;
 }
 
+// The value 0.digits x 10^e of a rounded text.
+mpq_class Value(const Rounded& r)
+{
+    mpz_class digits(r.digits, 10);
+    const long e = r.e - static_cast<long>(r.digits.size());
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(e)));
+    mpq_class value = e >= 0 ? mpq_class(digits * power) : mpq_class(digits, power);
+    value.canonicalize();
+    return r.negative ? mpq_class(-value) : value;
+}
+
 Rounded RoundedOfText(const std::string& text)
 {
     const std::optional<mpq_class> value = ParseDecimal(text);
@@ -234,6 +246,8 @@ struct Quantities {
     Quantity rootD, x1, x2, x, t, re, im;
 };
 
+// x₁ is (−b + √D)/(2a) of the equation as typed, whatever the sign of a,
+// as the window names it.
 Quantities Compute(const mpq_class& a, const mpq_class& b, const mpq_class& c)
 {
     Quantities q{a, b, c, b * b - 4 * a * c, {}, {}, {}, {}, {}, {}, {}};
@@ -245,6 +259,7 @@ Quantities Compute(const mpq_class& a, const mpq_class& b, const mpq_class& c)
             // x(ax + b) = 0: x₁ = 0 and x₂ = −b/a.
             q.x1 = Exact(0);
             q.x2 = Exact(-b / a);
+            q.x = Exact(-b / a);  // the one root when b = 0 too
         } else if (q.d >= 0 && b == 0) {
             // x² = t: x₁ = √t, x₂ = −√t, whatever the sign of a.
             q.x1 = SquareRoot(q.t.rational.value());
@@ -424,32 +439,47 @@ public:
         }
         std::vector<double> roots(solution->roots.begin(), solution->roots.begin() + solution->rootCount);
         std::sort(roots.begin(), roots.end());
+        // The exact roots in ascending order of their exact values.
+        std::vector<const Quantity*> exact;
+        if (items.size() == 2) {
+            exact = {&q_.x1, &q_.x2};
+            Real x1 = q_.x1.real;
+            Real x2 = q_.x2.real;
+            if (mpfr_cmp(x1.get(), x2.get()) > 0) {
+                std::swap(exact[0], exact[1]);
+            }
+        } else {
+            exact = {&q_.x};
+        }
+        std::vector<Real> shown;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].starts_with("≈ ")) {
-                // Rounded to 15 digits, it is within one unit of its 15th
-                // digit of the double nearest to the root.
-                const std::optional<mpq_class> shown = ParseDecimal(items[i].substr(std::string("≈ ").size()));
-                if (!shown) {
+                const std::string rounded = items[i].substr(std::string("≈ ").size());
+                Expect(*exact[i], rounded, line);
+                const std::optional<mpq_class> value = ParseDecimal(rounded);
+                if (!value) {
                     Fail("an answer that is no decimal", line);
-                    continue;
+                    return;
                 }
-                Real value = ToReal(*shown);
-                const mpq_class error = abs(*shown - mpq_class(roots[i]));
-                if (mpfr_get_d(value.get(), MPFR_RNDN) != roots[i] &&
-                    error * mpq_class(100'000'000'000'000L) > abs(*shown)) {
-                    Fail("an answer far from the root " + std::to_string(roots[i]), line);
-                }
+                shown.push_back(ToReal(*value));
                 continue;
             }
             std::optional<Quantity> value = Evaluate(items[i]);
             if (!value) {
                 Fail("an answer not read as an exact form", line);
-                continue;
+                return;
+            }
+            if (!Same(*value, *exact[i])) {
+                Fail("an answer that is not the exact root in its place", line);
             }
             Real v = value->real;
             if (mpfr_get_d(v.get(), MPFR_RNDN) != roots[i]) {
                 Fail("an answer that is not the root SolveEquation found", line);
             }
+            shown.push_back(v);
+        }
+        if (shown.size() == 2 && mpfr_cmp(shown[0].get(), shown[1].get()) >= 0) {
+            Fail("an answer not in ascending order", line);
         }
     }
 
@@ -462,11 +492,30 @@ private:
         ADD_FAILURE() << equation_ << ": " << what << "\n  " << line;
     }
 
+    // Two values equal: exactly when both are rational, else to far beyond
+    // any digit shown.
+    static bool Same(const Quantity& x, const Quantity& y)
+    {
+        if (x.rational && y.rational) {
+            return *x.rational == *y.rational;
+        }
+        Real difference = x.real;
+        Real other = y.real;
+        mpfr_sub(difference.get(), difference.get(), other.get(), MPFR_RNDN);
+        mpfr_abs(difference.get(), difference.get(), MPFR_RNDN);
+        mpfr_abs(other.get(), other.get(), MPFR_RNDN);
+        mpfr_mul_2si(other.get(), other.get(), -1000, MPFR_RNDN);
+        return mpfr_cmp(difference.get(), other.get()) <= 0;
+    }
+
+    // `shown` is the quantity rounded to 15 digits: the rounded value
+    // itself, not a longer text that rounds to it.
     void Expect(const Quantity& quantity, const std::string& shown, const std::string& line)
     {
         const Rounded expected = quantity.Round();
         const Rounded got = RoundedOfText(shown);
-        if (expected != got) {
+        const std::optional<mpq_class> value = ParseDecimal(shown);
+        if (expected != got || !value || *value != Value(got)) {
             std::ostringstream out;
             out << "shows " << got << " for " << expected;
             Fail(out.str(), line);
@@ -475,6 +524,12 @@ private:
 
     [[nodiscard]] const Quantity* Named(const std::string& line) const
     {
+        if (line.starts_with("D₁ ")) {
+            return &d1Quantity_;
+        }
+        if (line.starts_with("√D₁ ")) {
+            return &rootD1_;
+        }
         if (line.starts_with("D = ") || line.starts_with("D ≈ ")) {
             return &dQuantity_;
         }
@@ -590,6 +645,8 @@ private:
     const Quantities& q_;
     std::string equation_;
     Quantity dQuantity_ = Exact(q_.d);
+    Quantity d1Quantity_ = Exact(q_.d / 4);  // D₁ = k² − ac = D/4
+    Quantity rootD1_ = q_.d >= 0 ? SquareRoot(q_.d / 4) : Quantity{};
     int failures_ = 0;
 };
 
@@ -619,6 +676,44 @@ public:
     void SetRemark(std::string_view /*text*/) override {}
 };
 
+// Checks every claim of the solution of one equation; the number of faults
+// found.
+int CheckClaims(const std::string& a, const std::string& b, const std::string& c)
+{
+    DiscardedView view;
+    std::optional<Solution> solution;
+    bool raised = false;
+    try {
+        solution = SolveEquation(a, b, c, view);
+    } catch (const Exception&) {
+        raised = true;
+    }
+    const WorkedSolution worked = WorkOutSolution(a, b, c);
+    const std::string equation = "a=\"" + a + "\" b=\"" + b + "\" c=\"" + c + "\"";
+    if (raised != worked.failed) {
+        ADD_FAILURE() << equation << ": SolveEquation raised " << raised;
+        return 1;
+    }
+    // The coefficients as read: a text that underflows is 0.
+    const auto read = [](const std::string& text) {
+        const mpq_class value = *ParseDecimal(text);
+        return std::strtod(text.c_str(), nullptr) == 0 ? mpq_class(0) : value;
+    };
+    const Quantities quantities = Compute(read(a), read(b), read(c));
+    Checker checker(quantities, equation);
+    for (const SolutionStep& step : worked.steps) {
+        checker.Line(step.text);
+    }
+    if (!raised) {
+        if (worked.steps.empty() || worked.steps.back().kind != StepKind::kFinalAnswer) {
+            ADD_FAILURE() << equation << ": no answer at the end";
+            return 1;
+        }
+        checker.Answer(worked.steps.back().text, solution);
+    }
+    return checker.Failures();
+}
+
 TEST(WorkedSolutionClaims, EveryApproximationIsRoundedExactlyAndTheAnswerIsTheSolversRoots)
 {
     const testing::ScopedNumericLocale locale(testing::kPointLocale);
@@ -628,39 +723,32 @@ TEST(WorkedSolutionClaims, EveryApproximationIsRoundedExactlyAndTheAnswerIsTheSo
         const std::string a = RandomCoefficient(random);
         const std::string b = RandomCoefficient(random);
         const std::string c = RandomCoefficient(random);
-        DiscardedView view;
-        std::optional<Solution> solution;
-        bool raised = false;
-        try {
-            solution = SolveEquation(a, b, c, view);
-        } catch (const Exception&) {
-            raised = true;
-        }
-        const WorkedSolution worked = WorkOutSolution(a, b, c);
-        const std::string equation = "a=\"" + a + "\" b=\"" + b + "\" c=\"" + c + "\"";
-        if (raised != worked.failed) {
-            ++failures;
-            ADD_FAILURE() << equation << ": SolveEquation raised " << raised;
-            continue;
-        }
-        // The coefficients as read: a text that underflows is 0.
-        const auto read = [](const std::string& text) {
-            const mpq_class value = *ParseDecimal(text);
-            return std::strtod(text.c_str(), nullptr) == 0 ? mpq_class(0) : value;
-        };
-        const Quantities quantities = Compute(read(a), read(b), read(c));
-        Checker checker(quantities, equation);
-        for (const SolutionStep& step : worked.steps) {
-            checker.Line(step.text);
-        }
-        if (!raised) {
-            ASSERT_FALSE(worked.steps.empty());
-            EXPECT_EQ(worked.steps.back().kind, StepKind::kFinalAnswer) << equation;
-            checker.Answer(worked.steps.back().text, solution);
-        }
-        failures += checker.Failures();
+        failures += CheckClaims(a, b, c);
     }
     EXPECT_EQ(failures, 0);
+}
+
+// Equations a random draw seldom meets: roots equal as doubles or one of
+// them -0 (the order by exact values), a real part of 16 digits (the
+// rounding of the complex pair), a negative a (the equation multiplied by
+// -1, the roots named as in the window).
+TEST(WorkedSolutionClaims, EdgesOfOrderAndRounding)
+{
+    const testing::ScopedNumericLocale locale(testing::kPointLocale);
+    const char* const rows[][3] = {
+        {"1", "-2.00000000000000000001", "1.00000000000000000001"},
+        {"8", "2.5e-324", "0"},
+        {"-8", "2.5e-324", "0"},
+        {"1", "-2.00000000000001", "5"},
+        {"-0.1", "0.3333333333333333", "-2"},
+        {"-1", "2", "8"},
+        {"-9", "6", "6"},
+        {"0.5", "-1", "-1.5"},
+        {"1", "200000000", "-6"},
+    };
+    for (const auto& [a, b, c] : rows) {
+        EXPECT_EQ(CheckClaims(a, b, c), 0) << a << " " << b << " " << c;
+    }
 }
 
 }  // namespace

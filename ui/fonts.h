@@ -24,7 +24,7 @@ namespace quadroots::ui {
 // itself. Never fails.
 [[nodiscard]] std::future<void> PrepareFonts() noexcept;
 
-// "MS Sans Serif", 11 pixels: the window font of both windows.
+// "MS Sans Serif", 11 pixels: the font of the three windows.
 [[nodiscard]] QFont WindowFont();
 // "Arial", 19 pixels, italic: the headline, "Введите:" and the result.
 [[nodiscard]] QFont CaptionFont();

@@ -13,15 +13,10 @@ class LabelResultView final : public solver::TResultView {
 public:
     LabelResultView(TextLabel& result, TextLabel& remark) : result_(result), remark_(remark) {}
 
-    void SetResult(std::string_view text) override { result_.setText(FromUtf8(text)); }
-    void SetRemark(std::string_view text) override { remark_.setText(FromUtf8(text)); }
+    void SetResult(std::string_view text) override { result_.setText(QString::fromUtf8(text)); }
+    void SetRemark(std::string_view text) override { remark_.setText(QString::fromUtf8(text)); }
 
 private:
-    static QString FromUtf8(std::string_view text)
-    {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-
     TextLabel& result_;
     TextLabel& remark_;
 };

@@ -58,11 +58,9 @@ MainWindow::MainWindow(QByteArray backgroundJpeg)
     const QFont window = WindowFont();
     auto* picture = Named(new BackgroundPicture(this, std::move(backgroundJpeg)), QStringLiteral("picture"));
     picture->setGeometry(rect());
-    result_ = Named(new TextLabel(this, {8, 224, 99, 92},
-                                  QString::fromUtf8(solver::texts::kInitialResult.data(),
-                                                    static_cast<qsizetype>(solver::texts::kInitialResult.size())),
-                                  caption, kWrapped),
-                    QStringLiteral("result"));
+    result_ = Named(
+        new TextLabel(this, {8, 224, 99, 92}, QString::fromUtf8(solver::texts::kInitialResult), caption, kWrapped),
+        QStringLiteral("result"));
     Named(new TextLabel(this, {32, 112, 6, 13}, QStringLiteral("a"), window, kOneLine), QStringLiteral("aCaption"));
     Named(new TextLabel(this, {32, 144, 6, 13}, QStringLiteral("b"), window, kOneLine), QStringLiteral("bCaption"));
     Named(new TextLabel(this, {32, 176, 6, 13}, QStringLiteral("c"), window, kOneLine), QStringLiteral("cCaption"));

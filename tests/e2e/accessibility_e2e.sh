@@ -8,21 +8,22 @@
 #   accessibility_e2e.sh QUADROOTS
 set -eu
 program=$1
-tests_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$tests_dir/skip_unless_installed.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+tools=$(cd "$here/../../tools" && pwd)
+. "$tools/skip_unless_installed.sh"
 skip_unless_installed dbus-run-session python3
 # A session bus of its own, so that the accessibility bus is the session's.
 if [ -z "${QUADROOTS_OWN_SESSION_BUS:-}" ]; then
   QUADROOTS_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
-listen="/usr/bin/python3 $tests_dir/e2e/atspi_listen.py"
+listen="/usr/bin/python3 $here/atspi_listen.py"
 if ! /usr/bin/python3 -c 'import dbus, dbus.mainloop.glib; from gi.repository import GLib' 2>/dev/null ||
   ! $listen enable 2>/dev/null; then
   echo "SKIPPED: not installed: python3-dbus, python3-gi or the accessibility bus (at-spi2-core)"
   exit 77
 fi
-x_tools="xdotool"
-. "$tests_dir/e2e/xsession.sh"
+x_tools="xdotool import"
+. "$tools/xsession.sh"
 
 $listen events "$work/events.log" >"$work/listener.out" 2>&1 &
 session_pids="$session_pids $!"

@@ -8,7 +8,7 @@ program=$1
 artefacts=$2
 mkdir -p "$artefacts"
 x_tools="xdotool xwininfo import compare convert"
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../../tools/xsession.sh"
 
 start_program
 type_into() { xdotool mousemove --window "$window" "$1" "$2" click 1; xdotool key ctrl+a; xdotool type --delay 30 -- "$3"; }

@@ -7,8 +7,8 @@
 #   nested_loops_e2e.sh QUADROOTS
 set -eu
 program=$1
-x_tools="xdotool xwininfo xprop"
-. "$(dirname "$0")/xsession.sh"
+x_tools="xdotool xwininfo xprop import"
+. "$(dirname "$0")/../../tools/xsession.sh"
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
 type_into() { click "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 20 -- "$3"; }
@@ -22,10 +22,6 @@ wait_more_windows_than() {
   return 1
 }
 wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'; }
-wait_active() {
-  for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done
-  return 1
-}
 solve() {
   type_into 100 122 "$1"
   type_into 100 154 "$2"

@@ -6,7 +6,7 @@
 set -eu
 program=$1
 x_tools="strace xdotool"
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../../tools/xsession.sh"
 trace="$work/trace"
 
 # The session bus address names a socket nobody listens at, as where a

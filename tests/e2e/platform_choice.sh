@@ -6,7 +6,7 @@
 #   platform_choice.sh QUADROOTS
 set -eu
 program=$1
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../../tools/xsession.sh"
 sentence='^quadroots: no display can be opened .*quadroots-cli 1 -3 2$'
 
 # A listening socket standing for a Wayland compositor (it accepts and never

@@ -7,7 +7,7 @@ set -eu
 program=$1
 output=$2
 x_tools="xdotool import convert"
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../../tools/xsession.sh"
 
 start_program
 type_into() { xdotool mousemove --window "$window" "$1" "$2" click 1; xdotool type --delay 30 -- "$3"; }

@@ -10,7 +10,7 @@ set -eu
 program=$1
 peer=$2
 x_tools="xdotool"
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../../tools/xsession.sh"
 
 "$peer" own >"$work/owner.log" 2>&1 &
 owner_pid=$!

@@ -4,5 +4,5 @@
 # selection that the middle button pastes.
 #   under_x.sh COMMAND...
 set -eu
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../../tools/xsession.sh"
 QT_QPA_PLATFORM=xcb "$@"

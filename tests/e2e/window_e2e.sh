@@ -8,7 +8,7 @@ program=$1
 artefacts=$2
 mkdir -p "$artefacts"
 x_tools="xdotool xwininfo xprop import compare"
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/../../tools/xsession.sh"
 
 # Waits for the program to end and checks its exit status.
 expect_exit() {
@@ -72,7 +72,7 @@ click 100 122; xdotool key ctrl+a; xdotool type --delay 30 '1'
 click 100 154; xdotool key ctrl+a; xdotool type --delay 30 '2'
 click 341 124
 about=$(timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' | head -n 1) || fail "the About window did not appear"
-sleep 0.3
+wait_active "$about" || fail "the About window did not become active"
 # Its outer size and place, frame included, as the window manager reports it
 # (the window fits its outer size once the frame is known).
 outer_size() {
@@ -89,6 +89,7 @@ for _ in $(seq 30); do
 done
 [ "$outer" = "293x141+215+178" ] || fail "the About window's frame is $outer, not 293x141+215+178"
 echo "ok: the About window's frame is 293 x 141 at 215, 178"
+wait_painted "$about" || fail "the About window was not painted"
 import -window root "$artefacts/about_window.png"
 click 221 124
 result_area "$work/during_about.png"
@@ -113,17 +114,24 @@ echo "ok: the About window closes by its close box and by Ок, opens again, and
 # takes the keyboard from it. Keypad Enter on Ок closes it as Return does.
 click 341 124
 about=$(timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' | head -n 1) || fail "the About window did not appear"
-sleep 0.3
-state=$(xprop -id "$about" _NET_WM_STATE)
+wait_active "$about" || fail "the About window did not become active"
+for _ in $(seq 30); do
+  state=$(xprop -id "$about" _NET_WM_STATE)
+  echo "$state" | grep -q _NET_WM_STATE_MODAL && break
+  sleep 0.1
+done
 echo "$state" | grep -q _NET_WM_STATE_MODAL || fail "the window manager sees the About window as: $state"
 click 100 122
 timeout 5 xdotool windowactivate "$window" 2>/dev/null || true
+# The refused activation leaves no trace to wait for (the About window stays
+# active throughout), so the window manager is given time to refuse it.
 sleep 0.3
+wait_active "$about" || fail "activating the main window took the activation from the About window"
 xdotool key Return
 wait_gone '^Об авторе\.$' || fail "after a click on the main window and its activation, Return did not close the About window"
 click 341 124
-timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' >/dev/null || fail "the About window did not open again"
-sleep 0.3
+about=$(timeout 5 xdotool search --sync --onlyvisible --name '^Об авторе\.$' | head -n 1) || fail "the About window did not open again"
+wait_active "$about" || fail "the About window did not become active"
 xdotool key KP_Enter
 wait_gone '^Об авторе\.$' || fail "keypad Enter on Ок did not close the About window"
 echo "ok: the About window is modal to the window manager ($state), keeps the keyboard, and keypad Enter closes it"

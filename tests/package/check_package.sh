@@ -5,7 +5,7 @@
 set -eu
 build=$1
 root_source=$(cd "$(dirname "$0")/../.." && pwd)
-. "$(dirname "$0")/../skip_unless_installed.sh"
+. "$(dirname "$0")/../../tools/skip_unless_installed.sh"
 skip_unless_installed desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,4 +1,4 @@
-# Sourced by the tests that drive outside programs. skip_unless_installed
+# Sourced by the tests and benchmarks that drive outside programs. skip_unless_installed
 # PROGRAM... ends the test with status 77, which ctest reports as skipped,
 # naming the programs that are not on the PATH: a machine without them says
 # why the test did not run instead of failing it. scripts/test.sh installs

@@ -1,9 +1,9 @@
-# Sourced by the end-to-end scripts: a private X display with a window
-# manager, torn down on exit. Sets DISPLAY, $work (a scratch folder) and
-# fail(). Ends the script as skipped (status 77) unless Xvfb, openbox and
-# the programs named in $x_tools are installed. A script outside tests/e2e/
-# sets $tests_dir to the tests/ folder first.
-. "${tests_dir:-$(dirname "$0")/..}/skip_unless_installed.sh"
+# Sourced by the end-to-end tests and the benchmarks that start the program:
+# a private X display with a window manager, torn down on exit. Sets
+# DISPLAY, $work (a scratch folder) and fail(). Ends the script as skipped
+# (status 77) unless Xvfb, openbox and the programs named in $x_tools are
+# installed. A script outside tests/e2e/ sets $tools to this folder first.
+. "${tools:-$(dirname "$0")/../../tools}/skip_unless_installed.sh"
 skip_unless_installed Xvfb openbox ${x_tools:-}
 work=$(mktemp -d)
 session_pids=""
@@ -46,12 +46,40 @@ activate_main_window() {
 }
 
 # Starts $program, its output in $work/program.log, sets $program_pid, and
-# waits for its main window, activates it and lets it settle.
+# waits for its main window, activates it and waits until it is active and
+# painted (import, which the caller names in $x_tools).
 start_program() {
   "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   activate_main_window
-  sleep 0.3
+  wait_active "$window" || fail "the main window did not become active"
+  wait_painted "$window" || fail "the main window was not painted"
+}
+
+# Waits up to five seconds for the window $1 to be the active one; false if
+# it does not become so.
+wait_active() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to five seconds for the window $1 to be painted: its picture of
+# more than one colour, and the same in two looks in a row; false if not.
+# (Its variables are prefixed: a sourced function shares the script's.)
+wait_painted() {
+  painted_before=""
+  for _ in $(seq 50); do
+    painted_now=$(import -window "$1" miff:- 2>/dev/null | identify -format '%k %#' - 2>/dev/null) || painted_now=""
+    if [ -n "$painted_now" ] && [ "${painted_now%% *}" -gt 1 ] && [ "$painted_now" = "$painted_before" ]; then
+      return 0
+    fi
+    painted_before=$painted_now
+    sleep 0.1
+  done
+  return 1
 }
 
 # Waits up to five seconds for no visible window to have the name; false
