@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/title.h"
+#include "app/window_accessibility.h"
 
 namespace quadroots::app {
 namespace {
@@ -27,6 +28,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv), t
     // Its format named, the icon is read without asking every image plugin.
     setWindowIcon(QPixmap(QStringLiteral(":/quadroots/mainicon.png"), "PNG"));
     LoadToolkitTranslations();
+    InstallWindowAccessibility();
     connect(&terminationSignals_, &TerminationSignals::received, this, &TApplication::Terminate);
 }
 
@@ -93,6 +95,16 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     failureDisplay_.CloseForGood();
+    // A menu, a dialog or a drag runs a loop of the toolkit's own, which
+    // knows nothing of the flag: end them all, and any started from now on
+    // at once, so that the program's own loops notice the flag.
+    while (QWidget* popup = activePopupWidget()) {
+        popup->close();
+        if (popup == activePopupWidget()) {
+            break;  // one that refuses to close still has its loop ended below
+        }
+    }
+    exit(0);
 }
 
 bool TApplication::event(QEvent* event)

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/failure_display.h"
@@ -54,12 +56,18 @@ public:
     // taken. Nothing can veto it.
     void RequestQuit();
     // Sets the terminated flag (quit request taken, session end, SIGTERM).
-    // An error box that is up is closed. Never cleared.
+    // An error box, a menu or any other loop of the toolkit's that is up
+    // ends, and none started later runs. Never cleared.
     void Terminate();
     [[nodiscard]] bool Terminated() const noexcept { return terminated_; }
 
     // FailureDisplay::ShowFailure. Never throws.
     void ShowFailure(const std::exception_ptr& failure) noexcept { failureDisplay_.ShowFailure(failure); }
+    // FailureDisplay::SetTypingHelp: what F1 in an error box shows.
+    void SetTypingHelp(QObject* owner, std::function<void()> show)
+    {
+        failureDisplay_.SetTypingHelp(owner, std::move(show));
+    }
     // FailureDisplay::ShowStartupFailure: returns 1. Never throws.
     int ShowStartupFailure(const std::exception_ptr& failure) noexcept
     {

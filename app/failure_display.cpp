@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QWidget>
 #include <dlfcn.h>
 
+#include <utility>
+
 #include "app/message_box_fit.h"
-#include "app/middle_elision.h"
 #include "app/modal_session.h"
 #include "app/startup_failure.h"
 #include "app/title.h"
@@ -16,12 +18,6 @@
 
 namespace quadroots::app {
 namespace {
-
-// A message box lays its text out several times while it sizes itself, which
-// for a pasted megabyte takes seconds and shows nothing anyone could read.
-// Beyond a few screenfuls the middle of the text gives way to an ellipsis;
-// its beginning and its end (where the message's own words stand) remain.
-constexpr qsizetype kLongestShownText = 2000;
 
 // Under the message of every failure of the program's own: where the help
 // window explains what a coefficient may look like.
@@ -57,18 +53,37 @@ void FailureDisplay::ShowMessageBox(const QString& caption, const QString& text,
     const QPointer<QWidget> active =
         QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : reactivating_.data();
     {
-        const ModalSession session(active);
-        FittedMessageBox box(icon, caption, ElideMiddle(text, kLongestShownText), QMessageBox::Ok);
+        FittedMessageBox box(icon, caption, text);
         box.setInformativeText(informative);
         // In Russian whatever the user's language, as every button of the program.
         box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
         box.setWindowIcon(QApplication::windowIcon());
+        box.SetTransientFor(active);
+        // F1 where the line under the text says so.
+        bool helpAsked = false;
+        if (!informative.isEmpty() && typingHelp_) {
+            auto* help = new QShortcut(QKeySequence::HelpContents, &box);
+            QObject::connect(help, &QShortcut::activated, &box, [&box, &helpAsked] {
+                helpAsked = true;
+                box.done(QMessageBox::Ok);
+            });
+        }
+        const ModalSession session(active, &box);
         openBox_ = &box;
         if (!closedForGood_) {
             box.exec();
         }
+        if (helpAsked && typingHelpOwner_) {
+            QMetaObject::invokeMethod(typingHelpOwner_, typingHelp_, Qt::QueuedConnection);
+        }
     }
     reactivating_ = active;
+}
+
+void FailureDisplay::SetTypingHelp(QObject* owner, std::function<void()> show)
+{
+    typingHelpOwner_ = owner;
+    typingHelp_ = std::move(show);
 }
 
 void FailureDisplay::CloseForGood() noexcept
@@ -87,7 +102,7 @@ void FailureDisplay::ShowFailure(const std::exception_ptr& failure) noexcept
             std::rethrow_exception(failure);
         } catch (const solver::Exception& exception) {
             ShowMessageBox(title_, QString::fromStdString(solver::WithFinalPeriod(exception.Message())),
-                           QMessageBox::Critical, kHelpHint);
+                           QMessageBox::Critical, typingHelpOwner_ ? kHelpHint : QString());
         } catch (...) {
             ShowApplicationError(failure);
         }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace quadroots::app {
 
@@ -18,10 +19,11 @@ public:
 
     // Shows a failure that escaped a handler: one of the program's kinds
     // shows its message (with the final period rule) in an error box under
-    // the title, with a line saying that F1 explains how to type a number;
-    // anything else is shown as a start-up failure would be, and the program
-    // carries on. The mouse capture is released in every case. Returns when
-    // the user has dismissed the box. Never throws.
+    // the title, with a line saying that F1 explains how to type a number,
+    // where F1 does so (SetTypingHelp); anything else is shown as a
+    // start-up failure would be, and the program carries on. The mouse
+    // capture is released in every case. Returns when the user has
+    // dismissed the box. Never throws.
     void ShowFailure(const std::exception_ptr& failure) noexcept;
 
     // Shows a failure during start-up in the "Application Error" box and
@@ -43,10 +45,18 @@ public:
     // program is ending). Never fails.
     void CloseForGood() noexcept;
 
+    // What F1 does in the box of a failure of the program's own: it closes
+    // the box as "ОК" would, and once the box is gone (the handler that
+    // failed has returned) `show` runs, unless `owner` is gone by then. So
+    // the box's line about F1 holds; without this the box has no such line.
+    void SetTypingHelp(QObject* owner, std::function<void()> show);
+
 private:
     void ShowApplicationError(const std::exception_ptr& failure);
 
     const QString& title_;
+    QPointer<QObject> typingHelpOwner_;
+    std::function<void()> typingHelp_;
     bool closedForGood_ = false;
     QPointer<QMessageBox> openBox_;
     QPointer<QWidget> reactivating_;  // the window the last box handed back to

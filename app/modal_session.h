@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -19,9 +20,13 @@ void ReleaseMouseCapture() noexcept;
 // focus back, then activates `reactivate` (when still there and not given up
 // with KeepActivation). The window system's own activation order is not
 // trusted: the window to return to is named.
+//
+// Meanwhile `shown` cannot be lost: whenever one of the windows it blocks is
+// activated, clicked or restored from the task bar, `shown` comes back
+// restored, raised and active, should the user have minimised it.
 class ModalSession final {
 public:
-    explicit ModalSession(QWidget* reactivate, const QWidget* shown = nullptr);
+    explicit ModalSession(QWidget* reactivate, QWidget* shown = nullptr);
     ~ModalSession();
     ModalSession(const ModalSession&) = delete;
     ModalSession& operator=(const ModalSession&) = delete;
@@ -36,8 +41,19 @@ private:
         QPointer<QWidget> focus;  // the control that had the window's focus, if any
     };
 
+    // Watches the blocked windows for the user's attempts to reach them.
+    class BringBack final : public QObject {
+    public:
+        explicit BringBack(QWidget* shown) : shown_(shown) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        QPointer<QWidget> shown_;
+    };
+
     QPointer<QWidget> reactivate_;
     std::vector<Disabled> disabled_;
+    BringBack bringBack_;
 };
 
 }  // namespace quadroots::app

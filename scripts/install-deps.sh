@@ -17,12 +17,14 @@ run_packages="
 "
 # Testing: GoogleTest and Benchmark, the test locales, the package tools and
 # validators, a private X session driven and looked at from outside, a
-# Russian voice to hear the picture's description, and the format and static
+# Russian voice to hear the picture's description, a private D-Bus session
+# with the accessibility bus and a listener on it, and the format and static
 # checks.
 test_packages="
   libgtest-dev libgmock-dev libbenchmark-dev
   locales dpkg-dev desktop-file-utils appstream lintian
   xvfb openbox xdotool x11-utils imagemagick strace espeak-ng
+  dbus at-spi2-core python3-dbus python3-gi
   clang-format clang-tidy
 "
 

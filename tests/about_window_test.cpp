@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
 #include <csignal>
@@ -17,6 +19,7 @@
 #include "support/modal_watchdog.h"
 #include "support/program_windows.h"
 #include "support/screen_pixels.h"
+#include "support/while_modal.h"
 #include "ui/about_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -32,12 +35,12 @@ protected:
     // the modal showing has ended, or fails when `whileUp` did not end it.
     void ShowAboutWith(const std::function<void()>& whileUp)
     {
-        const testing::ModalWatchdog watchdog;
-        QTimer::singleShot(30, main_.get(), [this, whileUp] {
-            ASSERT_TRUE(about_->IsShownModally());
-            whileUp();
-        });
-        mainParts_.aboutButton->click();
+        testing::RunWhileModal([this] { mainParts_.aboutButton->click(); },
+                               [this, whileUp](QWidget& modal) {
+                                   ASSERT_EQ(&modal, about_.get());
+                                   ASSERT_TRUE(about_->IsShownModally());
+                                   whileUp();
+                               });
     }
 };
 
@@ -193,13 +196,13 @@ TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
 
 TEST_F(AboutWindow, HelpWindowShowsModallyToo)
 {
-    const testing::ModalWatchdog watchdog;
-    QTimer::singleShot(30, help_.get(), [&] {
-        EXPECT_TRUE(help_->IsShownModally());
-        EXPECT_FALSE(main_->isEnabled());
-        help_->close();
-    });
-    QTest::keyClick(main_.get(), Qt::Key_F1);
+    testing::RunWhileModal([this] { QTest::keyClick(main_.get(), Qt::Key_F1); },
+                           [this](QWidget& modal) {
+                               EXPECT_EQ(&modal, help_.get());
+                               EXPECT_TRUE(help_->IsShownModally());
+                               EXPECT_FALSE(main_->isEnabled());
+                               help_->close();
+                           });
     EXPECT_FALSE(help_->isVisible());
     EXPECT_TRUE(main_->isEnabled());
 }
@@ -230,16 +233,11 @@ void WaitForActive(QWidget* window)
 // did not, and fails the test).
 void OpenAndRunWhileUp(const ModalRow& row, const std::function<void()>& whileUp)
 {
-    bool ran = false;
-    const testing::ModalWatchdog watchdog;
-    QTimer::singleShot(30, row.form, [&] {
-        ran = true;
+    testing::RunWhileModal(row.open, [&](QWidget& modal) {
+        EXPECT_EQ(&modal, row.form) << row.name;
         EXPECT_TRUE(row.form->IsShownModally()) << row.name;
-        WaitForActive(row.form);
         whileUp();
     });
-    row.open();
-    EXPECT_TRUE(ran) << row.name << " did not open";
 }
 
 class ModalWindows : public testing::ProgramWindows {
@@ -340,6 +338,44 @@ TEST_F(ModalWindows, FocusComesBackToTheControlThatHadIt)
     ASSERT_EQ(boxes.size(), 1U);
     WaitForTheMainWindowActive();
     EXPECT_EQ(QApplication::focusWidget(), mainParts_.calculateButton);
+}
+
+// F1 in the error box does what the box's line says: the box closes as
+// "ОК" would, then the help window opens with its guide to typing numbers
+// at the top of its text.
+TEST_F(ModalWindows, F1InTheErrorBoxOpensTheHelpAtTheGuide)
+{
+    mainParts_.aField->setText(QStringLiteral("1"));
+    mainParts_.bField->setText(QStringLiteral("abc"));
+    mainParts_.cField->setText(QStringLiteral("1"));
+    QString line;
+    testing::RunWhileModal([this] { mainParts_.calculateButton->click(); },
+                           [&](QWidget& box) {
+                               line = static_cast<QMessageBox&>(box).informativeText();
+                               QTest::keyClick(&box, Qt::Key_F1);
+                           });
+    EXPECT_EQ(line, QStringLiteral("Подробнее о вводе чисел — клавиша F1."));
+    QString topOfTheText;
+    bool helpUp = testing::RunWhileModal([] { QTest::qWait(100); },
+                                         [&](QWidget& modal) {
+                                             EXPECT_EQ(&modal, help_.get());
+                                             QTest::qWait(20);  // the text scrolls at the step after showing
+                                             topOfTheText = helpParts_.text->cursorForPosition({4, 4}).block().text();
+                                             QTest::keyClick(helpParts_.text, Qt::Key_Escape);
+                                         });
+    EXPECT_TRUE(helpUp);
+    EXPECT_EQ(topOfTheText, QStringLiteral("Как вводить"));
+    EXPECT_FALSE(help_->isVisible());
+
+    // F1 in the main window opens the help at its beginning, as before.
+    WaitForTheMainWindowActive();
+    testing::RunWhileModal([this] { QTest::keyClick(main_.get(), Qt::Key_F1); },
+                           [&](QWidget&) {
+                               QTest::qWait(20);
+                               topOfTheText = helpParts_.text->cursorForPosition({4, 4}).block().text();
+                               QTest::keyClick(helpParts_.text, Qt::Key_Escape);
+                           });
+    EXPECT_EQ(topOfTheText, QStringLiteral("Решение"));
 }
 
 // These end the application's loop for good: each runs in its own process

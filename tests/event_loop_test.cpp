@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,29 @@ TEST_F(EventLoop, QuitWhileAnErrorBoxIsUpClosesIt)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(Application().Terminated());
     EXPECT_TRUE(form_->isEnabled());
+}
+
+// A termination signal while a menu runs the toolkit's own loop inside a
+// handler (a context menu does) ends that loop too, and the program's.
+TEST_F(EventLoop, SignalWhileAMenuIsUpEndsItsLoopAndTheProgram)
+{
+    bool menuReturned = false;
+    bool closedByTheTest = false;
+    RunLoopWith([&] {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Копировать"));
+        QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+        // Should the signal leave the menu up, the test closes it and fails.
+        QTimer::singleShot(3000, &menu, [&] {
+            closedByTheTest = true;
+            menu.close();
+        });
+        (void)menu.exec(QPoint(10, 10));
+        menuReturned = true;
+    });
+    EXPECT_TRUE(menuReturned);
+    EXPECT_FALSE(closedByTheTest);
+    EXPECT_TRUE(Application().Terminated());
 }
 
 // An object whose event handling fails outside any guarded handler.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "app/startup_failure.h"
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
+#include "support/modal_watchdog.h"
 
 namespace quadroots::app {
 namespace {
@@ -32,9 +34,12 @@ protected:
         window_.show();
         QApplication::setActiveWindow(&window_);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        Application().SetTypingHelp(&window_, [this] { ++typingHelpShown_; });
     }
+    void TearDown() override { Application().SetTypingHelp(nullptr, {}); }
 
     QWidget window_;
+    int typingHelpShown_ = 0;
 };
 
 template <class Kind>
@@ -71,6 +76,40 @@ TEST_F(FailureDisplay, EachKindShowsItsMessageWithThePeriodRule)
     }
     EXPECT_TRUE(window_.isEnabled());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+}
+
+// F1 in the box does what its line says: the box closes as "ОК" would,
+// and the guide to typing numbers is shown once the handler that failed has
+// returned. Where nothing would show it, the box does not speak of F1.
+TEST_F(FailureDisplay, F1InTheBoxClosesItAndThenShowsTheTypingHelp)
+{
+    QTimer pressF1;
+    pressF1.setInterval(5);
+    QString hintSeen;
+    QObject::connect(&pressF1, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            hintSeen = box->informativeText();
+            QTest::keyClick(box, Qt::Key_F1);
+        }
+    });
+    pressF1.start();
+    int shownWhenTheBoxReturned = -1;
+    {
+        const testing::ModalWatchdog watchdog;
+        Application().ShowFailure(Failure<solver::EConvertError>("'abc' is not a valid floating point value"));
+        shownWhenTheBoxReturned = typingHelpShown_;
+    }
+    pressF1.stop();
+    EXPECT_EQ(hintSeen, kHelpHint);
+    EXPECT_EQ(shownWhenTheBoxReturned, 0);  // not from inside the failed handler
+    QTest::qWait(20);
+    EXPECT_EQ(typingHelpShown_, 1);
+    EXPECT_TRUE(window_.isEnabled());
+
+    Application().SetTypingHelp(nullptr, {});
+    const auto boxes = AnswerBoxesDuring([] { Application().ShowFailure(Failure<solver::Exception>("x")); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].informativeText, QString());
 }
 
 TEST_F(FailureDisplay, OnlyVeryLongTextsAreElided)

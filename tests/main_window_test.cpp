@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <memory>
+#include <vector>
 
 #include "app/application.h"
 #include "solver/failures.h"
@@ -344,6 +348,109 @@ TEST_F(MainWindow, RemarkStepsAsideOnlyForAWideResult)
         Calculate("0", "3", "1");
         const QString first = QStringLiteral("%1/main_window_scale_%2_0_3_1.png").arg(folder, scale);
         EXPECT_TRUE(form_->grab().save(first)) << first.toStdString();
+    }
+}
+
+// The relative luminance of a colour, and the contrast of two (1 to 21).
+double Luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+// How a white text stands out on a picture of it: its letters are the
+// pixels near white; what lies right around them, the other pixels within
+// `reach` pixels of a letter. The contrast of the letters' mean luminance
+// with the median luminance of their surroundings, or 0 where no letter
+// shows.
+double LetterContrast(const QImage& shot, int reach)
+{
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    const auto isLetter = [&](int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >= 200;
+    };
+    double letters = 0;
+    int letterCount = 0;
+    std::vector<double> around;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isLetter(x, y)) {
+                letters += Luminance(image.pixel(x, y));
+                ++letterCount;
+                continue;
+            }
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy) {
+                for (int dx = -reach; dx <= reach && !near; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    near = image.rect().contains(nx, ny) && isLetter(nx, ny);
+                }
+            }
+            if (near) {
+                around.push_back(Luminance(image.pixel(x, y)));
+            }
+        }
+    }
+    if (letterCount == 0 || around.empty()) {
+        return 0;
+    }
+    // The middle of what lies around: the letters' own anti-aliased edges,
+    // mixed with the white, make the brightest part of it.
+    std::nth_element(around.begin(), around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2), around.end());
+    return (letters / letterCount + 0.05) / (around[around.size() / 2] + 0.05);
+}
+
+// Every white label stays readable where it lies on the picture's light
+// parts, the remark beside a wide result above all (it then lies on the
+// light cross): at least 3 : 1 between its letters and what lies right
+// around them, measured on a picture of the screen. (ctest runs this on X
+// servers too, at scales 1 to 2; the pictures land in the artefacts.)
+TEST_F(MainWindow, EveryLabelReadableOnThePicture)
+{
+    ShowAndActivate();
+    struct Row {
+        const char* name;
+        QString a, b, c;
+    };
+    const Row rows[] = {
+        {"remark_beside_a_root_of_15_digits", "0", "3", "1"},
+        {"remark_beside_an_e_form_root", "0", "3e-20", "1"},
+        {"two_roots", "1", "-3", "2"},
+    };
+    const QString folder = qEnvironmentVariable("QUADROOTS_SCREENSHOTS");
+    const qreal ratio = form_->devicePixelRatioF();
+    for (const auto& row : rows) {
+        MakeWindow();
+        ShowAndActivate();
+        Calculate(row.a, row.b, row.c);
+        QTest::qWait(50);  // painted
+        // The window's pixels as the screen shows them (under X, read back
+        // from the server).
+        const QPixmap shot = form_->screen()->grabWindow(form_->winId());
+        // Screen pixels per logical pixel: the scale, where the platform
+        // grabs what the screen shows (the offscreen one grabs at 1).
+        const qreal perPixel = shot.width() / static_cast<qreal>(form_->width());
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            const QString file = QStringLiteral("%1/main_window_scale_%2_%3.png").arg(folder).arg(ratio).arg(row.name);
+            EXPECT_TRUE(shot.save(file)) << file.toStdString();
+        }
+        for (const TextLabel* label : form_->findChildren<TextLabel*>()) {
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            const QRect pixels(label->mapTo(form_.get(), QPoint(0, 0)) * perPixel, label->size() * perPixel);
+            const double contrast = LetterContrast(shot.copy(pixels).toImage(), static_cast<int>(std::ceil(perPixel)));
+            EXPECT_GE(contrast, 3.0) << row.name << ": \"" << label->text().toStdString() << "\" at scale " << ratio;
+            if (label == parts_.remark) {
+                std::cout << row.name << ": the remark's letters at " << contrast << " : 1 at scale " << ratio << "\n";
+            }
+        }
     }
 }
 

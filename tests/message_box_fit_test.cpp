@@ -210,7 +210,9 @@ TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
     };
     const Row rows[] = {
         {"three_hundred_characters_wider_than_any_screen", 300},
-        {"nineteen_hundred_characters_just_below_shortening", 1900},
+        // Short of the length beyond which every box elides its text, and
+        // of the height of 640 x 512 logical pixels at scale 2.
+        {"seventeen_hundred_characters", 1700},
     };
     for (const auto& row : rows) {
         const QString coefficient = QString(row.length - 1, u'7') + u'x';
@@ -236,46 +238,63 @@ TEST(ErrorBox, LongCoefficientStaysOnTheScreenAndShowsWhole)
     }
 }
 
-// A text of words, just short of the length beyond which every box elides
-// it, wraps into a box taller than a small screen at scale 2 (1280 x 1024,
-// 640 x 512 logical pixels). The box stays on the screen: its beginning,
-// its end and its button show, what cannot fit giving way to " … ". ctest
-// runs this offscreen at scales 1.25 to 2 and on X servers at scales 1 to 2.
-TEST(ErrorBox, LongTextInWordsStaysOnTheScreen)
+// Texts that wrap into a box taller than the screen: words beyond a small
+// screen at scale 2 (1280 x 1024, 640 x 512 logical pixels), and pastes
+// that the field keeps whole, thousands of words or of lines. The box,
+// frame and button included, stays on the screen: the text's beginning and
+// its end show, what cannot fit giving way to one " … ". ctest runs this
+// offscreen at scales 1.25 to 2 and on X servers at scales 1 to 2.
+TEST(ErrorBox, AnyTextStaysOnTheScreenWithOneEllipsis)
 {
     Application().SetTitle(QStringLiteral("quadroots"));
-    QWidget window;
-    window.resize(100, 100);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QString words;
-    for (int i = 0; words.size() < 1990; ++i) {
-        words += QStringLiteral("word%1 ").arg(i);
+    ui::MainWindow form;
+    const auto parts = testing::MainWindowParts::Of(form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto words = [](qsizetype length) {
+        QString text;
+        for (int i = 0; text.size() < length; ++i) {
+            text += QStringLiteral("word%1 ").arg(i);
+        }
+        return text + QStringLiteral("end");
+    };
+    struct Row {
+        const char* name;
+        QString coefficient;
+    };
+    const Row rows[] = {
+        {"two_thousand_characters_in_words", words(1940)},
+        {"sixteen_thousand_characters_in_words", words(16384)},
+        {"eight_thousand_lines", QStringLiteral("x\n").repeated(8192)},
+        {"five_thousand_lines_ending_in_cr_lf", QStringLiteral("1\r\n").repeated(5000)},
+    };
+    for (const auto& row : rows) {
+        parts.aField->setText(row.coefficient);
+        parts.bField->setText(QStringLiteral("1"));
+        parts.cField->setText(QStringLiteral("1"));
+        const QString message = u'\'' + parts.aField->text() + QStringLiteral("' is not a valid floating point value.");
+        const std::optional<BoxSeen> box = CalculateAndLookAtTheBox(form, row.name);
+        ASSERT_TRUE(box.has_value()) << row.name;
+        EXPECT_TRUE(box->available.contains(box->frame))
+            << row.name << ": box " << box->frame.width() << " x " << box->frame.height() << " at " << box->frame.x()
+            << ", " << box->frame.y() << " in " << box->available.width() << " x " << box->available.height();
+        // The message itself, or its beginning and its end around one
+        // ellipsis.
+        const qsizetype cut = box->shownText.indexOf(QStringLiteral(" … "));
+        if (cut < 0) {
+            EXPECT_EQ(box->shownText, message) << row.name;
+        } else {
+            EXPECT_EQ(box->shownText.count(u'…'), 1) << row.name << ": " << box->shownText.toStdString();
+            EXPECT_GT(cut, 4) << row.name;
+            EXPECT_TRUE(message.startsWith(box->shownText.first(cut))) << row.name;
+            EXPECT_GT(box->shownText.size() - cut - 3, 4) << row.name;
+            EXPECT_TRUE(message.endsWith(box->shownText.sliced(cut + 3))) << row.name;
+        }
+        // And every character shown is on the screen, none cut off.
+        EXPECT_GE(box->labelHeight, box->heightForText) << row.name;
+        EXPECT_EQ(box->glyphs.shown, box->glyphs.all) << row.name;
     }
-    words += QStringLiteral("end");
-    const QString message = words + u'.';
-    ASSERT_LE(message.size(), 2000);  // shown whole by every box that has the room
-    const std::optional<BoxSeen> box = LookAtTheBoxDuring(
-        [&] { Application().ShowFailure(std::make_exception_ptr(solver::Exception(words.toStdString()))); },
-        "two_thousand_characters_in_words");
-    ASSERT_TRUE(box.has_value());
-    EXPECT_TRUE(box->available.contains(box->frame))
-        << "box " << box->frame.width() << " x " << box->frame.height() << " at " << box->frame.x() << ", "
-        << box->frame.y() << " in " << box->available.width() << " x " << box->available.height();
-    // The message itself, or its beginning and its end around the ellipsis.
-    const qsizetype cut = box->shownText.indexOf(QStringLiteral(" … "));
-    if (cut < 0) {
-        EXPECT_EQ(box->shownText, message);
-    } else {
-        EXPECT_GT(cut, 100);
-        EXPECT_TRUE(message.startsWith(box->shownText.first(cut))) << box->shownText.toStdString();
-        EXPECT_TRUE(box->shownText.endsWith(QStringLiteral(" end."))) << box->shownText.toStdString();
-        EXPECT_TRUE(message.endsWith(box->shownText.sliced(cut + 3))) << box->shownText.toStdString();
-    }
-    // And every character shown is on the screen, none cut off.
-    EXPECT_GE(box->labelHeight, box->heightForText);
-    EXPECT_EQ(box->glyphs.shown, box->glyphs.all);
 }
 
 }  // namespace

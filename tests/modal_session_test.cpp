@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -77,6 +78,51 @@ TEST_F(ModalSessionTest, GivesEachWindowItsFocusBack)
     }
     EXPECT_EQ(enabled_.focusWidget(), second);
     EXPECT_NE(enabled_.focusWidget(), first);
+}
+
+// A modal window that the user minimised comes back, restored, raised and
+// active, as soon as the window it blocks is reached: activated (a click,
+// the task bar, Alt+Tab), or restored from the task bar itself.
+TEST_F(ModalSessionTest, MinimisedShownWindowComesBackWhenTheBlockedOneIsReached)
+{
+    struct Row {
+        const char* name;
+        void (*reach)(QWidget& blocked);
+    };
+    const Row rows[] = {
+        {"activated", [](QWidget& blocked) { QApplication::setActiveWindow(&blocked); }},
+        {"restored",
+         [](QWidget& blocked) {
+             blocked.showMinimized();
+             blocked.showNormal();
+         }},
+    };
+    for (const auto& row : rows) {
+        QWidget shown;
+        shown.resize(100, 100);
+        shown.show();
+        const ModalSession session(&enabled_, &shown);
+        shown.showMinimized();
+        ASSERT_TRUE(shown.isMinimized()) << row.name;
+        row.reach(enabled_);
+        EXPECT_FALSE(shown.isMinimized()) << row.name;
+        EXPECT_TRUE(shown.isVisible()) << row.name;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown)) << row.name;
+    }
+}
+
+// Once the session is over, the windows it blocked are their own again.
+TEST_F(ModalSessionTest, AfterTheSessionTheShownWindowStaysWhereTheUserPutIt)
+{
+    QWidget shown;
+    shown.resize(100, 100);
+    shown.show();
+    {
+        const ModalSession session(&enabled_, &shown);
+    }
+    shown.showMinimized();
+    QApplication::setActiveWindow(&enabled_);
+    EXPECT_TRUE(shown.isMinimized());
 }
 
 TEST_F(ModalSessionTest, ReleasesTheMouseCapture)

@@ -141,6 +141,22 @@ void HelpWindow::showEvent(QShowEvent* event)
     text_->moveCursor(QTextCursor::Start);
     text_->verticalScrollBar()->setValue(0);
     ModalForm::showEvent(event);
+    if (std::exchange(atGuide_, false)) {
+        QTextBlock guide = text_->document()->begin();
+        while (guide.isValid() && guide.text() != kGuideHeading) {
+            guide = guide.next();
+        }
+        // Scrolled once the text has its laid-out size, at the next step.
+        const QTextCursor cursor(guide);
+        QMetaObject::invokeMethod(
+            this,
+            [this, cursor] {
+                text_->setTextCursor(cursor);
+                text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
+                text_->ensureCursorVisible();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void HelpWindow::hideEvent(QHideEvent* event)

@@ -44,6 +44,9 @@ public:
     // window is up. The solution is worked out here, never at Calculate.
     // Never fails (std::bad_alloc aside).
     void WriteText();
+    // The next showing opens with the guide ("Как вводить") at the top of
+    // the text, not its beginning: for F1 in the error box. Never fails.
+    void OpenAtGuide() noexcept { atGuide_ = true; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,6 +83,7 @@ private:
     bool userPlaced_ = false;
     // The text was written for the coming showing (SetEquation).
     bool written_ = false;
+    bool atGuide_ = false;  // OpenAtGuide
 };
 
 // The sides of its owner a window opens at, in the order tried.

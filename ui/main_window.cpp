@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "app/announcement.h"
 #include "app/application.h"
 #include "app/handler_guard.h"
 #include "solver/equation_texts.h"
@@ -20,9 +21,10 @@ using app::Guarded;
 
 namespace {
 
-// Every label of this window is white and sized to its text.
-const LabelStyle kWrapped{.wordWrap = true};
-const LabelStyle kOneLine{};
+// Every label of this window is white, sized to its text, and haloed: it
+// lies on the picture, whose light parts white alone would not stand out on.
+const LabelStyle kWrapped{.wordWrap = true, .halo = true};
+const LabelStyle kOneLine{.halo = true};
 
 // A part of the window, with the object name the window's tools find it by.
 template <class Part>
@@ -105,6 +107,7 @@ MainWindow::MainWindow(QByteArray backgroundJpeg)
     setTabOrder(bField_, exitButton_);
     setTabOrder(exitButton_, aboutButton);
     aField_->setFocus(Qt::OtherFocusReason);
+    announcement_ = Named(new app::Announcement(this), QStringLiteral("announcement"));
 
     connect(result_, &TextLabel::measured, this, &MainWindow::PlaceRemark);
     connect(remark_, &TextLabel::measured, this, &MainWindow::PlaceRemark);
@@ -115,6 +118,7 @@ MainWindow::MainWindow(QByteArray backgroundJpeg)
     connect(aboutButton, &QPushButton::clicked, this, Guarded([this] { ShowAbout(); }));
     auto* help = new QShortcut(QKeySequence::HelpContents, this);  // F1
     connect(help, &QShortcut::activated, this, Guarded([this] { ShowHelp(); }));
+    app::Application().SetTypingHelp(this, Guarded([this] { ShowTypingGuide(); }));
 }
 
 void MainWindow::Calculate()
@@ -123,6 +127,9 @@ void MainWindow::Calculate()
     lastEquation_ = {aField_->text().toStdString(), bField_->text().toStdString(), cField_->text().toStdString()};
     const auto& [a, b, c] = *lastEquation_;
     solver::SolveEquation(a, b, c, view);
+    // The keyboard focus stays on Calculate: a screen reader hears the
+    // result and the remark as a notification instead.
+    announcement_->Announce(remark_->text().isEmpty() ? result_->text() : result_->text() + u'\n' + remark_->text());
 }
 
 void MainWindow::SetAboutAndHelpWindows(app::ModalForm* about, HelpWindow* help)
@@ -143,6 +150,14 @@ void MainWindow::ShowHelp()
     if (helpWindow_ != nullptr) {
         helpWindow_->SetEquation(lastEquation_);
         (void)helpWindow_->ShowModal();
+    }
+}
+
+void MainWindow::ShowTypingGuide()
+{
+    if (helpWindow_ != nullptr) {
+        helpWindow_->OpenAtGuide();
+        ShowHelp();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "app/announcement.h"
 #include "app/modal_form.h"
 #include "ui/coefficient_edit.h"
 #include "ui/enter_pressed_button.h"
@@ -19,7 +20,8 @@ namespace quadroots::ui {
 // Its parts carry object names for the tools that look at the window:
 // "picture"; the labels "headline", "prompt", "aCaption", "bCaption",
 // "cCaption", "result" and "remark"; the fields "aField", "bField" and
-// "cField"; the buttons "calculateButton", "exitButton" and "aboutButton".
+// "cField"; the buttons "calculateButton", "exitButton" and "aboutButton";
+// "announcement", which tells a screen reader each result.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +48,8 @@ private:
     // F1: shows the help window modally, with the solution of the equation
     // of the last Calculate.
     void ShowHelp();
+    // F1 in an error box: the help window, at its guide to typing numbers.
+    void ShowTypingGuide();
     void PlaceRemark();
 
     TextLabel* result_;  // "X1= ...", or why there is none
@@ -53,7 +57,8 @@ private:
     CoefficientEdit* aField_;
     CoefficientEdit* bField_;
     CoefficientEdit* cField_;
-    EnterPressedButton* exitButton_;  // the remark keeps clear of it
+    EnterPressedButton* exitButton_;   // the remark keeps clear of it
+    app::Announcement* announcement_;  // says each result to a screen reader
     app::ModalForm* aboutWindow_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
     // The texts of the last Calculate, for the help window to solve when shown.

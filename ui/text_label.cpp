@@ -116,13 +116,25 @@ void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const int top = static_cast<int>(i) * metrics.height();
-        painter.drawText(QRect(0, top, width() + metrics.maxWidth(), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines_[i]);
+    const auto drawLines = [&](QPoint offset) {
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const int top = static_cast<int>(i) * metrics.height();
+            painter.drawText(QRect(0, top, width() + metrics.maxWidth(), metrics.height()).translated(offset),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines_[i]);
+        }
+    };
+    if (style_.halo) {
+        // The text, translucent black, a pixel off in every direction: where
+        // the copies meet, right at the letters, it is darkest.
+        painter.setPen(QColor(0, 0, 0, 140));
+        for (const QPoint offset : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                                    QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)}) {
+            drawLines(offset);
+        }
     }
+    painter.setPen(palette().color(QPalette::WindowText));
+    drawLines({});
 }
 
 void TextLabel::changeEvent(QEvent* event)

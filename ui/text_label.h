@@ -21,10 +21,13 @@ namespace quadroots::ui {
 // So each new text is wrapped in the width that the previous one left.
 // A label that is not sized to its text keeps its stored size and wraps
 // inside it.
+// A halo, where the style has one, is a dark edge drawn right around the
+// letters, so that they stand out on the light parts of a picture too.
 struct LabelStyle {
     bool wordWrap = false;
     bool sizedToText = true;
     QColor color = Qt::white;
+    bool halo = false;
 };
 
 class TextLabel final : public QWidget {
