@@ -50,7 +50,6 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
     const BatchSignals signals;
     OutputFile out(outFd);
     out.Buffer().reserve(2 * OutputFile::kFlushSize);
-    const GmpMemoryGuard memory(out, errFd);
     // Before waiting for input, everything answered so far goes out: an
     // answer is never held back behind a read that blocks. A signal ends
     // the wait.
@@ -58,6 +57,9 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
     StoredResultView view;
     OutcomeWriter writer;
     std::string numbers;  // the plain reader's numbers written with the separator
+    // Set up: from here a line that runs out of memory is answered with an
+    // error (before, the process ends as at start-up, nothing answered).
+    const GmpMemoryGuard memory(out, errFd);
     int status = kExitOk;
     const auto worsen = [&status](int to) { status = std::max(status, to); };
     while (BatchSignals::Arrived() == 0) {

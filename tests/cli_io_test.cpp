@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -524,12 +525,15 @@ struct LimitedRun {
     std::string err;
 };
 
-[[maybe_unused]] LimitedRun RunUnderLimit(long limitKib, const std::vector<std::string>& args)
+[[maybe_unused]] LimitedRun RunUnderLimit(long limitKib, const std::vector<std::string>& args,
+                                          std::string_view input = {})
 {
+    const testing::MemoryFile in(input);
     const testing::MemoryFile out;
     const testing::MemoryFile err;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in.Fd(), 0);
     posix_spawn_file_actions_adddup2(&actions, out.Fd(), 1);
     posix_spawn_file_actions_adddup2(&actions, err.Fd(), 2);
     const std::string script =
@@ -610,6 +614,62 @@ TEST(CliMemory, RunningOutOfMemoryOnOneEquationEndsWithItsOwnStatus)
             }
         }
         EXPECT_GT(ranOut, 0) << row.name << ": no limit of the sweep ran out of memory";
+    }
+#endif
+}
+
+// Every mode under a sweep of address-space limits that starts at the least
+// the loader needs: the program answers in full, or ends with status 4 and
+// at most one line on standard error, never by an abort. Near the bottom
+// memory runs out while the runtime starts or the front end sets up, where
+// std::bad_alloc, or even the memory to throw it, may be missing.
+TEST(CliMemory, RunningOutOfMemoryAtStartUpEndsWithItsOwnStatus)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+#else
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+    };
+    const Row rows[] = {
+        {"batch", {"--batch"}, "[1,2,1]\n"},
+        {"independent", {"--batch", "--independent"}, "[1,2,1]\n"},
+        {"help", {"--help"}, ""},
+        {"plain", {"1", "-3", "2"}, ""},
+        {"json", {"--json", "1", "-3", "2"}, ""},
+    };
+    for (const Row& row : rows) {
+        const LimitedRun unlimited = RunUnderLimit(0, row.args, row.input);
+        ASSERT_TRUE(WIFEXITED(unlimited.status) && WEXITSTATUS(unlimited.status) == kExitOk) << row.name;
+        int ranOut = 0;
+        int answered = 0;
+        for (long limit = 6600; limit <= 8600; limit += 20) {
+            const LimitedRun run = RunUnderLimit(limit, row.args, row.input);
+            const std::string where = std::string(row.name) + " at " + std::to_string(limit) + " KiB";
+            ASSERT_TRUE(WIFEXITED(run.status)) << where << ": ended by signal " << WTERMSIG(run.status);
+            const int status = WEXITSTATUS(run.status);
+            if (status == 127) {
+                // The loader could not map the program and its libraries,
+                // or the first thread: none of the program ran.
+                EXPECT_EQ(answered + ranOut, 0) << where << ": " << run.err;
+                continue;
+            }
+            if (status == kExitOk) {
+                ++answered;
+                EXPECT_EQ(run.out, unlimited.out) << where;
+                continue;
+            }
+            ASSERT_EQ(status, kExitOutOfMemory) << where << ": " << run.err.substr(0, 200);
+            ++ranOut;
+            EXPECT_TRUE(run.out.empty() || run.out == "{\"error\":\"not enough memory to answer the line\"}\n")
+                << where << ": " << run.out;
+            EXPECT_TRUE(run.err == "" || std::count(run.err.begin(), run.err.end(), '\n') == 1)
+                << where << ": " << run.err;
+        }
+        EXPECT_GT(ranOut, 0) << row.name << ": no limit of the sweep ran out of memory";
+        EXPECT_GT(answered, 0) << row.name << ": no limit of the sweep let it answer";
     }
 #endif
 }
