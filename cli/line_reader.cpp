@@ -8,8 +8,8 @@
 
 namespace quadroots::cli {
 
-LineReader::LineReader(int fd, std::function<bool()> beforeWaiting)
-    : fd_(fd), beforeWaiting_(std::move(beforeWaiting)), buffer_(std::make_unique<char[]>(kBufferSize))
+LineReader::LineReader(int fd, std::function<bool()> beforeWaiting, PollFunction poll)
+    : fd_(fd), beforeWaiting_(std::move(beforeWaiting)), poll_(poll), buffer_(std::make_unique<char[]>(kBufferSize))
 {
 }
 
@@ -97,12 +97,15 @@ bool LineReader::Fill()
     if (ended_ || stopped_ || error_ != 0) {
         return false;
     }
-    pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
-    if (::poll(&ready, 1, 0) == 0 && !beforeWaiting_()) {
-        stopped_ = true;
-        return false;
-    }
     for (;;) {
+        // Anything but input pending (nothing yet, or a signal that cut the
+        // look short) goes to the callback, which waits and watches for the
+        // signals: a read never starts blocking with a signal unseen.
+        pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
+        if (poll_(&ready, 1, 0) != 1 && !beforeWaiting_()) {
+            stopped_ = true;
+            return false;
+        }
         const ssize_t count = ::read(fd_, buffer_.get() + end_, kBufferSize - end_);
         if (count > 0) {
             end_ += static_cast<std::size_t>(count);
@@ -112,10 +115,9 @@ bool LineReader::Fill()
             ended_ = true;
             return false;
         }
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            ready.revents = 0;
-            ::poll(&ready, 1, -1);
-        } else if (errno != EINTR) {
+        // Interrupted, or a descriptor left non-blocking whose input another
+        // reader took: look again.
+        if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
             error_ = errno;
             return false;
         }

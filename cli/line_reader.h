@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <poll.h>
 #include <string_view>
 
 namespace quadroots::cli {
@@ -20,11 +21,16 @@ public:
         kStopped,    // the idle callback asked to stop
     };
 
+    // How the reader asks whether input is pending: poll(2), or a stand-in
+    // that shows the reader a poll interrupted by a signal.
+    using PollFunction = int (*)(pollfd*, nfds_t, int);
+
     // Reads `fd` (not owned). `beforeWaiting` runs before any read that
     // would have to wait for more input (a pipe or terminal with nothing
-    // pending yet), so answers can be written out first; when it returns
+    // pending yet), so answers can be written out first, and again whenever
+    // a signal cut short the look for input or a read; when it returns
     // false, reading stops with kStopped. Never fails.
-    LineReader(int fd, std::function<bool()> beforeWaiting);
+    LineReader(int fd, std::function<bool()> beforeWaiting, PollFunction poll = ::poll);
 
     // The next line. As std::getline: a last line without '\n' still counts,
     // an empty input has no lines. The view stays valid until the next call.
@@ -55,6 +61,7 @@ private:
 
     int fd_;
     std::function<bool()> beforeWaiting_;
+    PollFunction poll_;
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
     std::size_t end_ = 0;

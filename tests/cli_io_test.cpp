@@ -9,14 +9,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli/batch.h"
 #include "cli/cli.h"
+#include "cli/line_reader.h"
 #include "support/cli_run.h"
 #include "support/numeric_locale.h"
 
@@ -413,6 +416,57 @@ TEST(CliSignals, SignalDuringAnUnfinishedLineAnswersOnlyTheCompleteOnes)
         }
     }
     ::sigaction(SIGPIPE, &saved, nullptr);
+}
+
+// A signal that lands in the reader's look for pending input, while the
+// writer keeps the pipe open: the reader must ask its callback (in the batch,
+// the check for the termination signals) rather than take the cut-short look
+// for input and start a read that may block until the writer closes. A
+// callback that reports no signal of its own lets the reading go on.
+bool gNextPollInterrupted = false;
+
+int PollInterruptedOnce(pollfd* fds, nfds_t count, int timeout)
+{
+    if (std::exchange(gNextPollInterrupted, false)) {
+        errno = EINTR;
+        return -1;
+    }
+    return ::poll(fds, count, timeout);
+}
+
+TEST(LineReaderSignals, AnInterruptedLookForInputGoesToTheCallback)
+{
+    struct Row {
+        const char* name;
+        bool signalArrived;
+        LineReader::Status expected;
+    };
+    const Row rows[] = {
+        {"termination_signal", true, LineReader::Status::kStopped},
+        {"another_signal", false, LineReader::Status::kLine},
+    };
+    for (const Row& row : rows) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const Descriptor readEnd(pipeFds[0]);
+        const Descriptor writeEnd(pipeFds[1]);
+        ASSERT_EQ(::write(writeEnd.Fd(), "[1,2,1]\n", 8), 8);
+        int asked = 0;
+        gNextPollInterrupted = true;
+        LineReader reader(
+            readEnd.Fd(),
+            [&] {
+                ++asked;
+                return !row.signalArrived;
+            },
+            PollInterruptedOnce);
+        std::string_view line;
+        EXPECT_EQ(reader.Next(line), row.expected) << row.name;
+        EXPECT_EQ(asked, 1) << row.name;
+        if (row.expected == LineReader::Status::kLine) {
+            EXPECT_EQ(line, "[1,2,1]") << row.name;
+        }
+    }
 }
 
 #if defined(__SANITIZE_ADDRESS__)
