@@ -149,18 +149,13 @@ private:
 void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
                                    StoredResultView& view, Solved* solved)
 {
-    // Made inside the try, never assigned there (see WorkOutSolution).
-    try {
-        const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, view);
-        Append(out, view, solution, nullptr);
-        if (solved != nullptr) {
-            *solved = {solution, false};
-        }
-    } catch (const solver::Exception& failure) {
-        Append(out, view, std::nullopt, &failure);
-        if (solved != nullptr) {
-            *solved = {std::nullopt, true};
-        }
+    // The failure comes back as a value: a batch of typed texts fails on
+    // many lines, and unwinding would cost each many times its answer.
+    std::optional<solver::Failure> failure;
+    const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, view, failure);
+    Append(out, view, solution, failure ? &solver::AsException(*failure) : nullptr);
+    if (solved != nullptr) {
+        *solved = {solution, failure.has_value()};
     }
 }
 

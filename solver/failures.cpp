@@ -1,5 +1,7 @@
 #include "solver/failures.h"
 
+#include <cstdlib>
+
 namespace quadroots::solver {
 
 std::string ConvertErrorMessage(std::string_view text)
@@ -12,6 +14,17 @@ std::string ConvertErrorMessage(std::string_view text)
     message += text;
     message += "' is not a valid floating point value";
     return message;
+}
+
+const Exception& AsException(const Failure& failure) noexcept
+{
+    return std::visit([](const auto& kind) -> const Exception& { return kind; }, failure);
+}
+
+void Raise(const Failure& failure)
+{
+    std::visit([](const auto& kind) { throw kind; }, failure);
+    std::abort();  // not reached: every kind was thrown
 }
 
 }  // namespace quadroots::solver
