@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "cli/plain_json.h"
+#include "solver/format_number.h"
 #include "solver/number_settings.h"
 #include "solver/solve_equation.h"
 
@@ -90,10 +91,16 @@ private:
     std::string_view AddNumber(double value) noexcept
     {
         char* const start = text_.data() + size_;
-        char* const end = IsSmallInteger(value) ? AddInteger(static_cast<std::int64_t>(value), start)
-                                                : std::to_chars(start, text_.data() + text_.size(), value).ptr;
-        size_ += static_cast<std::size_t>(end - start);
-        return {start, static_cast<std::size_t>(end - start)};
+        if (IsSmallInteger(value)) {
+            size_ += static_cast<std::size_t>(AddInteger(static_cast<std::int64_t>(value), start) - start);
+        } else {
+            if (std::signbit(value)) {
+                Add("-");
+            }
+            // Most roots' result text was written from this very text.
+            Add(solver::ShortestText(std::fabs(value)));
+        }
+        return {start, static_cast<std::size_t>(text_.data() + size_ - start)};
     }
     // A nonzero integer below 2^53 in magnitude: its shortest text has its
     // own digits, without the trailing zeros, since no other number with
