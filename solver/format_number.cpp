@@ -1,5 +1,6 @@
 #include "solver/format_number.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -52,30 +53,35 @@ Decimal ExactTo18Digits(double magnitude)
 // only S = M itself leaves the side open: nothing then.
 std::optional<Decimal> DigitsOfShortestText(std::string_view text)
 {
-    Decimal decimal;
-    decimal.digits.fill('0');
-    int count = 0;
-    int whole = 0;  // significant digits before the point, or minus the zeros after it
-    bool point = false;
-    std::size_t at = 0;
-    for (; at < text.size() && text[at] != 'e'; ++at) {
-        const char c = text[at];
-        if (c == '.') {
-            point = true;
-        } else if (c != '0' || count > 0) {
-            decimal.digits[static_cast<std::size_t>(count++)] = c;  // 17 at most
-            whole += point ? 0 : 1;
-        } else if (point) {
-            --whole;  // 0.00123
+    // "123.45", "0.00123", "1234500" or "1.2345e+300": positive, at most 17
+    // significant digits, none of them trailing zeros after the point.
+    const std::size_t e = std::min(text.find('e'), text.size());
+    const std::size_t point = std::min(text.find('.'), e);
+    std::string_view integer = text.substr(0, point);
+    std::string_view fraction = point < e ? text.substr(point + 1, e - point - 1) : std::string_view();
+    int whole = static_cast<int>(integer.size());  // or minus the zeros after the point
+    if (integer == "0") {
+        integer = {};
+        whole = 0;
+        for (; fraction.front() == '0'; --whole) {
+            fraction.remove_prefix(1);
+        }
+    } else if (fraction.empty()) {
+        while (integer.back() == '0') {
+            integer.remove_suffix(1);
         }
     }
+    Decimal decimal;
+    decimal.digits.fill('0');
+    integer.copy(decimal.digits.data(), integer.size());
+    fraction.copy(decimal.digits.data() + integer.size(), fraction.size());
+    decimal.count = static_cast<int>(integer.size() + fraction.size());
     int exponent = 0;
-    if (at < text.size()) {
-        const std::size_t digits = at + (text[at + 1] == '+' ? 2 : 1);
-        std::from_chars(text.data() + digits, text.data() + text.size(), exponent);
+    if (e < text.size()) {
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     }
     decimal.exponent = whole + exponent;
-    if (count == kShownDigits + 1 && decimal.digits[kShownDigits] == '5') {
+    if (decimal.count == kShownDigits + 1 && decimal.digits[kShownDigits] == '5') {
         return std::nullopt;
     }
     return decimal;
@@ -167,7 +173,9 @@ void AppendFormattedNumber(std::string& text, double value)
     if (std::isnormal(value)) {
         digits = DigitsOfShortestText(ShortestText(std::fabs(value)));
     }
-    const Decimal decimal = RoundTo15Digits(digits ? *digits : ExactTo18Digits(std::fabs(value)));
+    const Decimal decimal = digits && digits->count <= kShownDigits
+                                ? *digits
+                                : RoundTo15Digits(digits ? *digits : ExactTo18Digits(std::fabs(value)));
     AppendNumberLayout(text, value < 0,
                        std::string_view(decimal.digits.data(), static_cast<std::size_t>(decimal.count)),
                        decimal.exponent);
