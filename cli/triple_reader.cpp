@@ -195,17 +195,6 @@ private:
     const char* end_;
 };
 
-// A long line, byte by byte from the reader's buffer, never stored.
-class LongLineSource {
-public:
-    LongLineSource(LineReader& reader, std::size_t limit) : reader_(&reader), limit_(limit) {}
-    int Next() { return reader_->NextLongByte(limit_); }
-
-private:
-    LineReader* reader_;
-    std::size_t limit_;
-};
-
 // ParserInput's bytes as an input iterator, so the parser pulls them one at
 // a time; the default-constructed one is the end. A byte is taken only when
 // the parser looks at it, never ahead: a number's literal must still be the
@@ -265,7 +254,5 @@ Triple Read(Source source)
 }  // namespace
 
 Triple ReadTriple(std::string_view line) { return Read(LineSource(line)); }
-
-Triple ReadLongTriple(LineReader& reader, std::size_t limit) { return Read(LongLineSource(reader, limit)); }
 
 }  // namespace quadroots::cli

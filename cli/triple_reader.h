@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "cli/line_reader.h"
-
 namespace quadroots::cli {
 
 // What a batch line holds, found by nlohmann-json's SAX parser while it reads
@@ -34,12 +32,5 @@ struct Triple {
 // it), and says whether it is an array of exactly three strings or numbers.
 // Never fails (std::bad_alloc aside).
 [[nodiscard]] Triple ReadTriple(std::string_view line);
-
-// The same for the long line `reader` has just announced (kLongLine),
-// reading at most `limit` of its bytes; what a line cut off there reads as
-// says nothing, so the caller, which finishes the line with FinishLongLine,
-// tells a line over the limit by the length that returns. Never fails
-// (std::bad_alloc aside).
-[[nodiscard]] Triple ReadLongTriple(LineReader& reader, std::size_t limit);
 
 }  // namespace quadroots::cli

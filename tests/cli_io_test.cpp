@@ -121,13 +121,21 @@ TEST_F(CliIo, BrokenPipeWithSigpipeIgnoredEndsAnEndlessBatch)
     EXPECT_EQ(err.Content(), "quadroots-cli: cannot write the output: Broken pipe\n");
 }
 
-// Runs the quadroots-cli executable with `input` fed through a pipe (by
-// `feed`) and returns its exit status, its output, and its peak resident set
-// in KiB.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Runs quadroots-cli --batch with its input fed through a pipe (by `feed`)
+// under a limit of its address space of 256 MiB, which bounds its peak
+// resident memory too (none under the sanitizer, whose shadow memory does
+// not run under such a limit): the exit status and the output. A child's
+// own peak, as the kernel counts it, starts from the test process's, so the
+// limit is the check.
 struct ProcessRun {
     int status = -1;
     std::string out;
-    long peakKib = 0;
 };
 
 template <typename Feed>
@@ -143,23 +151,30 @@ ProcessRun RunExecutable(Feed feed)
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out.Fd(), 1);
     posix_spawn_file_actions_addclose(&actions, input[1]);
+    const std::string script = std::string(kAddressSanitizer ? "" : "ulimit -v 262144; ") + "exec \"$0\" --batch";
+    char shell[] = "/bin/sh";
+    char dashC[] = "-c";
     char program[] = QUADROOTS_CLI;
-    char option[] = "--batch";
-    char* argv[] = {program, option, nullptr};
+    char* argv[] = {shell, dashC, const_cast<char*>(script.c_str()), program, nullptr};
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, argv, environ);
+    const int spawned = ::posix_spawn(&child, shell, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);
     if (spawned != 0) {
         ::close(input[1]);
         return {};
     }
+    // A program that ends early must not end the test through the feeder.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction saved {};
+    ::sigaction(SIGPIPE, &ignore, &saved);
     feed(input[1]);
     ::close(input[1]);
+    ::sigaction(SIGPIPE, &saved, nullptr);
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.Content(), usage.ru_maxrss};
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.Content()};
 }
 
 // Writes `piece` to `fd` `count` times, then `end`.
@@ -218,13 +233,6 @@ TEST(CliMemory, HostileLinesKeepPeakMemoryBounded)
         });
         EXPECT_EQ(run.status, row.status) << row.name;
         EXPECT_EQ(run.out.substr(0, row.answer.size()), row.answer) << row.name;
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizer's shadow memory and quarantine make the figure its own.
-        static_cast<void>(run.peakKib);
-#else
-        EXPECT_LT(run.peakKib, 256 * 1024) << row.name;
-        std::printf("%s: peak %ld KiB\n", row.name, run.peakKib);
-#endif
     }
 }
 
@@ -454,7 +462,7 @@ TEST(LineReaderSignals, AnInterruptedLookForInputGoesToTheCallback)
         int asked = 0;
         gNextPollInterrupted = true;
         LineReader reader(
-            readEnd.Fd(),
+            readEnd.Fd(), kMaxLineLength,
             [&] {
                 ++asked;
                 return !row.signalArrived;
@@ -468,12 +476,6 @@ TEST(LineReaderSignals, AnInterruptedLookForInputGoesToTheCallback)
         }
     }
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // Memory runs out on a line after 300 answered ones, under a limit of the
 // address space: the exit status, the output's lines and standard error.
@@ -540,9 +542,10 @@ void ExpectTheFirst300Answered(const OutOfMemoryRun& run)
 
 // The two places memory can run out, each driven by a limit in the middle of
 // the range where it is the one that runs out (a loop of ulimit -v over the
-// same input shows both ranges). The lower limit: the front end's copies of
-// the long text do not fit, before any arithmetic: std::bad_alloc, the line
-// is answered with an error and the next one read.
+// same input shows both ranges). The lower limit: the front end cannot hold
+// the long line (the reader's buffer does not grow to it) or its copies,
+// before any arithmetic: the line is answered with an error and the next
+// one read.
 TEST(CliMemory, FrontEndOutOfMemoryAnswersTheLineAndGoesOn)
 {
     if (kAddressSanitizer) {
