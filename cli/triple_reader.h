@@ -17,7 +17,10 @@ namespace quadroots::cli {
 // its "." replaced by the DecimalSeparator() where that is another
 // character, since JSON always writes ".". The parser sees "0" in place of
 // each valid number literal, which it reads without converting it to a
-// double (and so without refusing one beyond the double range).
+// double (and so without refusing one beyond the double range); the k-th
+// number it reports stands for the line's k-th literal. That rests on its
+// documented SAX interface alone: one event for each value, in the order of
+// the line.
 //
 // A NUL byte anywhere in the line makes it malformed, as every control
 // character JSON forbids already does (the parser would otherwise take NUL
