@@ -27,7 +27,7 @@ std::string TooLongProblem() { return "the line is longer than " + std::to_strin
 
 // Any line the plain reader did not take: nlohmann-json parsed it. Returns
 // false for a malformed line.
-bool AnswerTriple(const Triple& triple, StoredResultView& view, OutcomeWriter& writer, std::string& out)
+bool AnswerTriple(const Triple& triple, StoredResultView& view, std::string& out)
 {
     switch (triple.kind) {
     case Triple::Kind::kNotJson:
@@ -39,7 +39,7 @@ bool AnswerTriple(const Triple& triple, StoredResultView& view, OutcomeWriter& w
     case Triple::Kind::kTexts:
         break;
     }
-    writer.SolveAndAppend(out, triple.texts[0], triple.texts[1], triple.texts[2], view);
+    SolveAndAppendAnswer(out, triple.texts[0], triple.texts[1], triple.texts[2], view);
     return true;
 }
 
@@ -55,7 +55,6 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
     // the wait.
     LineReader reader(inFd, kMaxLineLength, [&] { return out.Flush() && signals.WaitForInput(inFd); });
     StoredResultView view;
-    OutcomeWriter writer;
     std::string numbers;  // the plain reader's numbers written with the separator
     // Set up: from here a line that runs out of memory is answered with an
     // error (before, the process ends as at start-up, nothing answered).
@@ -90,8 +89,8 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
             try {
                 const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line, numbers) : std::nullopt;
                 if (plain) {
-                    writer.SolveAndAppend(out.Buffer(), (*plain)[0], (*plain)[1], (*plain)[2], view);
-                } else if (!AnswerTriple(ReadTriple(line), view, writer, out.Buffer())) {
+                    SolveAndAppendAnswer(out.Buffer(), (*plain)[0], (*plain)[1], (*plain)[2], view);
+                } else if (!AnswerTriple(ReadTriple(line), view, out.Buffer())) {
                     worsen(kExitUsage);
                 }
             } catch (const std::bad_alloc&) {

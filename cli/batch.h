@@ -25,7 +25,7 @@ enum class LineTexts {
 
 // --batch: JSON Lines from `inFd` (arrays of three strings or numbers, see
 // triple_reader.h), one JSON object for each line to `outFd`
-// (OutcomeWriter). The two texts carry over from line to line as the
+// (SolveAndAppendAnswer). The two texts carry over from line to line as the
 // window's labels do, or start afresh on each line (LineTexts::kInitial).
 // Answers are written out whenever no more input is waiting, so an
 // interactive caller gets each answer before it sends the next line, and

@@ -160,7 +160,7 @@ int RunJson(std::string_view a, std::string_view b, std::string_view c, Standard
 {
     StoredResultView view;
     OutputFile out(files.out);
-    OutcomeWriter().SolveAndAppend(out.Buffer(), a, b, c, view);
+    SolveAndAppendAnswer(out.Buffer(), a, b, c, view);
     return Finish(out, files.err, kExitOk);
 }
 

@@ -151,23 +151,10 @@ private:
     std::size_t size_ = 0;
 };
 
-}  // namespace
-
-void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
-                                   StoredResultView& view, Solved* solved)
-{
-    // The failure comes back as a value: a batch of typed texts fails on
-    // many lines, and unwinding would cost each many times its answer.
-    std::optional<solver::Failure> failure;
-    const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, view, failure);
-    Append(out, view, solution, failure ? &solver::AsException(*failure) : nullptr);
-    if (solved != nullptr) {
-        *solved = {solution, failure.has_value()};
-    }
-}
-
-void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
-                           const std::optional<solver::Solution>& solution, const solver::Exception* failure)
+// Appends the answer for `view`, `solution` (none for a prompt) and
+// `failure` (may be null), then '\n'.
+void AppendAnswer(std::string& out, const StoredResultView& view, const std::optional<solver::Solution>& solution,
+                  const solver::Exception* failure)
 {
     constexpr std::string_view kResult = R"({"result":")";
     constexpr std::string_view kRemark = R"(","remark":")";
@@ -206,6 +193,21 @@ void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
         out.append(SolutionMembers(*solution).Text());
     }
     out.append(kEnd);
+}
+
+}  // namespace
+
+void SolveAndAppendAnswer(std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                          StoredResultView& view, Solved* solved)
+{
+    // The failure comes back as a value: a batch of typed texts fails on
+    // many lines, and unwinding would cost each many times its answer.
+    std::optional<solver::Failure> failure;
+    const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, view, failure);
+    AppendAnswer(out, view, solution, failure ? &solver::AsException(*failure) : nullptr);
+    if (solved != nullptr) {
+        *solved = {solution, failure.has_value()};
+    }
 }
 
 void AppendErrorLine(std::string& out, std::string_view problem)
