@@ -25,9 +25,19 @@ constexpr std::string_view kWrongShape = "expected a JSON array of three strings
 constexpr std::string_view kNoMemory = "not enough memory to answer the line";
 std::string TooLongProblem() { return "the line is longer than " + std::to_string(kMaxLineLength) + " bytes"; }
 
+void Answer(std::string& out, LineTexts texts, StoredResultView& view, std::string_view a, std::string_view b,
+            std::string_view c)
+{
+    if (texts == LineTexts::kOmitted) {
+        SolveAndAppendMembers(out, a, b, c);
+    } else {
+        SolveAndAppendAnswer(out, a, b, c, view);
+    }
+}
+
 // Any line the plain reader did not take: nlohmann-json parsed it. Returns
 // false for a malformed line.
-bool AnswerTriple(const Triple& triple, StoredResultView& view, std::string& out)
+bool AnswerTriple(const Triple& triple, LineTexts texts, StoredResultView& view, std::string& out)
 {
     switch (triple.kind) {
     case Triple::Kind::kNotJson:
@@ -39,7 +49,7 @@ bool AnswerTriple(const Triple& triple, StoredResultView& view, std::string& out
     case Triple::Kind::kTexts:
         break;
     }
-    SolveAndAppendAnswer(out, triple.texts[0], triple.texts[1], triple.texts[2], view);
+    Answer(out, texts, view, triple.texts[0], triple.texts[1], triple.texts[2]);
     return true;
 }
 
@@ -89,8 +99,8 @@ int RunBatch(int inFd, int outFd, int errFd, BatchPath path, LineTexts texts)
             try {
                 const auto plain = path == BatchPath::kFast ? ParsePlainTriple(line, numbers) : std::nullopt;
                 if (plain) {
-                    SolveAndAppendAnswer(out.Buffer(), (*plain)[0], (*plain)[1], (*plain)[2], view);
-                } else if (!AnswerTriple(ReadTriple(line), view, out.Buffer())) {
+                    Answer(out.Buffer(), texts, view, (*plain)[0], (*plain)[1], (*plain)[2]);
+                } else if (!AnswerTriple(ReadTriple(line), texts, view, out.Buffer())) {
                     worsen(kExitUsage);
                 }
             } catch (const std::bad_alloc&) {

@@ -151,6 +151,15 @@ private:
     std::size_t size_ = 0;
 };
 
+// "failure":...,"message":...
+void AppendFailureMembers(std::string& out, const solver::Exception& failure)
+{
+    out.append(R"("failure":)");
+    AppendJsonString(out, failure.ClassName());
+    out.append(R"(,"message":)");
+    AppendJsonString(out, failure.Message());
+}
+
 // Appends the answer for `view`, `solution` (none for a prompt) and
 // `failure` (may be null), then '\n'.
 void AppendAnswer(std::string& out, const StoredResultView& view, const std::optional<solver::Solution>& solution,
@@ -185,10 +194,8 @@ void AppendAnswer(std::string& out, const StoredResultView& view, const std::opt
     out.append(R"(,"remark":)");
     AppendJsonString(out, remark);
     if (failure != nullptr) {
-        out.append(R"(,"failure":)");
-        AppendJsonString(out, failure->ClassName());
-        out.append(R"(,"message":)");
-        AppendJsonString(out, failure->Message());
+        out.push_back(',');
+        AppendFailureMembers(out, *failure);
     } else if (solution) {
         out.append(SolutionMembers(*solution).Text());
     }
@@ -208,6 +215,20 @@ void SolveAndAppendAnswer(std::string& out, std::string_view a, std::string_view
     if (solved != nullptr) {
         *solved = {solution, failure.has_value()};
     }
+}
+
+void SolveAndAppendMembers(std::string& out, std::string_view a, std::string_view b, std::string_view c)
+{
+    solver::DiscardedView texts;
+    std::optional<solver::Failure> failure;
+    const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, texts, failure);
+    out.push_back('{');
+    if (failure) {
+        AppendFailureMembers(out, solver::AsException(*failure));
+    } else if (solution) {
+        out.append(SolutionMembers(*solution).Text().substr(1));  // without the comma after the texts
+    }
+    out.append("}\n");
 }
 
 void AppendErrorLine(std::string& out, std::string_view problem)

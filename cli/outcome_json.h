@@ -39,6 +39,12 @@ struct Solved {
 void SolveAndAppendAnswer(std::string& out, std::string_view a, std::string_view b, std::string_view c,
                           StoredResultView& view, Solved* solved = nullptr);
 
+// Solves the equation and appends its answer without the two texts, then
+// '\n': {"failure":...,"message":...} on a failure, the members roots,
+// complex and equation otherwise, {} when a text was empty. The answer
+// depends on the three texts alone. Never fails (std::bad_alloc aside).
+void SolveAndAppendMembers(std::string& out, std::string_view a, std::string_view b, std::string_view c);
+
 // Appends {"error":problem} and '\n' to `out`. Never fails (std::bad_alloc
 // aside).
 void AppendErrorLine(std::string& out, std::string_view problem);
