@@ -378,14 +378,16 @@ TEST_F(Batch, AnswersWithoutTextsAreTheFullAnswersOtherMembers)
         R"(["0","0","5"])",
         "[0, 2.5, -4]",
         R"(["1","0","-2"])",
-        R"(["1",2,1])",
+        R"(["\u0031",2,1])",
         "[1, 2 ]",
-        R"(["x"y","1","1"])",
+        R"(["x\"y","1","1"])",
         "[1,2]",
         "not json",
         R"({"a":1})",
         R"(["1e-320","1","1"])",
         R"(["1","1e308","1e-308"])",
+        R"(["1e-300","1e300","1"])",
+        R"(["0","1e-300","1e300"])",
     };
     std::string input;
     for (const std::string_view line : table) {
