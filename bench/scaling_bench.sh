@@ -33,7 +33,8 @@ trap 'rm -rf "$work"' EXIT
 same() {  # same NAME FILE...: the files joined must be the one process's answers
   local name=$1
   shift
-  cat "$@" | cmp -s - "$work/one.out" || { echo "$name: output differs from one process's" >&2; exit 1; }
+  # A mismatch is kept in a file: a command substitution cannot end the script.
+  cat "$@" | cmp -s - "$work/one.out" || { echo "$name: output differs from one process's" >&2; : >"$work/differs"; }
 }
 nanoseconds() {  # nanoseconds NAME COMMAND...: one run, its output kept in NAME.out
   local name=$1 start end
@@ -74,11 +75,12 @@ have_parallel=false
 command -v parallel >/dev/null && have_parallel=true
 : >"$work/times"
 for _ in $(seq "$rounds"); do
-  row="$(nanoseconds one one) $(nanoseconds split by_split) $(split_kept)"
+  row="$(nanoseconds first one) $(nanoseconds split by_split) $(split_kept)"
   if $have_parallel; then row="$row $(nanoseconds pipe pipe) $(nanoseconds pipepart pipepart)"; else row="$row 0 0"; fi
   echo "$row $(nanoseconds control one)" >>"$work/times"
-  rm -f "$work"/split.out "$work"/pipe.out "$work"/pipepart.out "$work"/control.out
+  rm -f "$work"/first.out "$work"/split.out "$work"/pipe.out "$work"/pipepart.out "$work"/control.out
 done
+[ ! -e "$work/differs" ] || exit 1
 
 . "$(dirname "$0")/median_and_range.sh"
 summary() {  # summary COLUMN: lines a second, or with RATIO the time of column 1 / this column
