@@ -1,7 +1,5 @@
 #include "solver/failures.h"
 
-#include <cstdlib>
-
 namespace quadroots::solver {
 
 std::string ConvertErrorMessage(std::string_view text)
@@ -18,13 +16,18 @@ std::string ConvertErrorMessage(std::string_view text)
 
 const Exception& AsException(const Failure& failure) noexcept
 {
-    return std::visit([](const auto& kind) -> const Exception& { return kind; }, failure);
+    if (const auto* convert = std::get_if<EConvertError>(&failure)) {
+        return *convert;
+    }
+    return *std::get_if<EOverflow>(&failure);
 }
 
 void Raise(const Failure& failure)
 {
-    std::visit([](const auto& kind) { throw kind; }, failure);
-    std::abort();  // not reached: every kind was thrown
+    if (const auto* convert = std::get_if<EConvertError>(&failure)) {
+        throw EConvertError(convert->Message());
+    }
+    throw EOverflow(std::get_if<EOverflow>(&failure)->Message());
 }
 
 }  // namespace quadroots::solver

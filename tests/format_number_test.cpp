@@ -150,9 +150,8 @@ TEST(FormatAgainstTheTwoRoundings, SeededValues)
             break;
         case 4: {  // 15 digits, then a 16th of 2 to 7 and a random tail
             char text[48];
-            std::snprintf(text, sizeof text, "%lu%014lu%05lue%d", random() % 9 + 1,
-                          random() % 100'000'000'000'000U, (random() % 6 + 2) * 10'000U + random() % 10'000U,
-                          static_cast<int>(random() % 600) - 310);
+            std::snprintf(text, sizeof text, "%lu%014lu%05lue%d", random() % 9 + 1, random() % 100'000'000'000'000U,
+                          (random() % 6 + 2) * 10'000U + random() % 10'000U, static_cast<int>(random() % 600) - 310);
             value = std::strtod(text, nullptr);
             break;
         }
