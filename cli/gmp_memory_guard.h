@@ -30,7 +30,7 @@ public:
     GmpMemoryGuard& operator=(const GmpMemoryGuard&) = delete;
 };
 
-// From here on, until a guard above takes over, a failed operator new ends
+// From here on, while no guard above is in place, a failed operator new ends
 // the process at once with kExitOutOfMemory after kOutOfMemoryAtStart on
 // `errFd`: nothing has been answered yet, and this early the runtime may
 // not even have the memory to throw std::bad_alloc. For main(), first

@@ -50,9 +50,13 @@ LineReader::Status LineReader::Next(std::string_view& line)
             begin_ = end_;
             return Status::kLine;
         }
-        std::memmove(buffer_.get(), start, pending);
-        begin_ = 0;
-        end_ = pending;
+        // The unread bytes go to the buffer's start, once: a long line
+        // arriving in many reads is not moved again with each.
+        if (begin_ != 0) {
+            std::memmove(buffer_.get(), start, pending);
+            begin_ = 0;
+            end_ = pending;
+        }
         if (end_ == capacity_ && !Grow()) {
             return Status::kLongLine;
         }
