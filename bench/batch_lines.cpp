@@ -1,6 +1,6 @@
 // Writes N batch lines (seeded, so every run gets the same file), as scripts
 // solving many equations send them.
-//   batch_lines N [strings|mixed] [SEED]
+//   batch_lines N [strings|mixed|typed] [SEED]
 // strings: small integer and decimal coefficients, a few zeros, blank-padded
 // or empty texts now and then, every coefficient a JSON string.
 // mixed: lines of school equations (40 %: a (x - r1)(x - r2) with integer
@@ -8,6 +8,11 @@
 // (12 %) and edge cases (3 %: zeros, -0, prompts, 1e300, 1e-300, a text that
 // is no number, one beyond the double range); on every other line the
 // coefficients that are valid JSON numbers are written as numbers.
+// typed: each coefficient a JSON string as people type it: small integers
+// (40 %), decimals of 1 to 3 places (25 %), larger integers (10 %),
+// exponent forms (7 %), blanks around a digit (5 %), forms like ".5", "5.",
+// "+7", "1E300" (4 %), empty (4 %), texts that are no number such as "abc",
+// "1,5", "2x" (3 %); the rest zeros and negative decimals.
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -43,6 +48,46 @@ std::string StringsCoefficient(Random& random)
         return std::to_string(whole);
     }
     return Decimal(random, whole);
+}
+
+std::string TypedCoefficient(Random& random)
+{
+    const int pick = Uniform(random, 0, 99);
+    const int small = Uniform(random, -20, 20);
+    if (pick < 40) {
+        return std::to_string(small);
+    }
+    if (pick < 65) {
+        char text[32];
+        const int places = Uniform(random, 1, 3);
+        const int fraction = Uniform(random, 0, places == 1 ? 9 : places == 2 ? 99 : 999);
+        std::snprintf(text, sizeof text, "%s%d.%0*d", small < 0 ? "-" : "", std::abs(small), places, fraction);
+        return text;
+    }
+    if (pick < 75) {
+        return std::to_string(Uniform(random, -1'000'000, 1'000'000));
+    }
+    if (pick < 82) {
+        static const char* const kExponents[] = {"1e5", "2.5e-3", "-3E2", "6.02e23", "1e-7", "4E+2"};
+        return kExponents[Uniform(random, 0, std::size(kExponents) - 1)];
+    }
+    if (pick < 87) {
+        static const char* const kBlanks[] = {" ", "  "};
+        const std::string blank = kBlanks[Uniform(random, 0, 1)];
+        return Uniform(random, 0, 1) == 0 ? blank + std::to_string(small) : std::to_string(small) + blank;
+    }
+    if (pick < 91) {
+        static const char* const kForms[] = {".5", "5.", "+7", "1E300", "-.25", "3."};
+        return kForms[Uniform(random, 0, std::size(kForms) - 1)];
+    }
+    if (pick < 95) {
+        return "";
+    }
+    if (pick < 98) {
+        static const char* const kNotNumbers[] = {"abc", "1,5", "2x", "--1", "x2", "1.2.3"};
+        return kNotNumbers[Uniform(random, 0, std::size(kNotNumbers) - 1)];
+    }
+    return pick == 98 ? "0" : "-0.5";
 }
 
 struct Triple {
@@ -97,8 +142,8 @@ void Append(std::string& line, const std::string& text, bool asNumber)
 int main(int argc, char** argv)
 {
     const std::string_view kind = argc > 2 ? argv[2] : "strings";
-    if (argc < 2 || (kind != "strings" && kind != "mixed")) {
-        std::fputs("usage: batch_lines N [strings|mixed] [SEED]\n", stderr);
+    if (argc < 2 || (kind != "strings" && kind != "mixed" && kind != "typed")) {
+        std::fputs("usage: batch_lines N [strings|mixed|typed] [SEED]\n", stderr);
         return 2;
     }
     const long long count = std::atoll(argv[1]);
@@ -108,6 +153,8 @@ int main(int argc, char** argv)
         Triple triple;
         if (kind == "mixed") {
             triple = MixedTriple(random);
+        } else if (kind == "typed") {
+            triple = {TypedCoefficient(random), TypedCoefficient(random), TypedCoefficient(random)};
         } else {
             // Drawn c, b, a: the order that file has always had.
             triple.c = StringsCoefficient(random);

@@ -21,12 +21,15 @@ enum class LineTexts {
     kCarriedOver,  // the texts the line before left, as the window's labels
     kInitial,      // the window's initial texts for every line: an answer then
                    // depends on its own line alone, however the input is split
+    kOmitted,      // none: each answer holds the other members alone
+                   // (SolveAndAppendMembers), which depend on the line alone
 };
 
 // --batch: JSON Lines from `inFd` (arrays of three strings or numbers, see
 // triple_reader.h), one JSON object for each line to `outFd`
-// (OutcomeWriter). The two texts carry over from line to line as the
-// window's labels do, or start afresh on each line (LineTexts::kInitial).
+// (SolveAndAppendAnswer). The two texts carry over from line to line as the
+// window's labels do, start afresh on each line (LineTexts::kInitial), or
+// are left out of the answers (LineTexts::kOmitted).
 // Answers are written out whenever no more input is waiting, so an
 // interactive caller gets each answer before it sends the next line, and
 // before a line longer than the reader's buffer, whose arithmetic may need

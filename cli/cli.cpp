@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: quadroots-cli [--json] [--steps] [--] A B C\n"
-    "  or:  quadroots-cli --batch [--independent]\n"
+    "  or:  quadroots-cli --batch [--independent] [--no-texts]\n"
     "  or:  quadroots-cli -h | --help | --version\n";
 
 // The usage lines and the help, made only when asked for. This is the
@@ -58,6 +58,12 @@ std::string HelpText()
            "                 texts, so each answer depends on its own line alone and\n"
            "                 the output is the same however the input is split into\n"
            "                 parts answered by separate processes\n"
+           "  --batch --no-texts\n"
+           "                 the same, but every answer leaves out result and remark,\n"
+           "                 for scripts that read the numbers: {\"roots\":[2,1],\n"
+           "                 \"equation\":\"quadratic\"}, {\"failure\":...,\"message\":...} on\n"
+           "                 a failure, {} when a coefficient is empty; each answer\n"
+           "                 depends on its own line alone, however the input is split\n"
            "  --             end of options (for a coefficient beginning with --)\n"
            "  -h, --help     show this help\n"
            "  --version      show the version\n"
@@ -161,7 +167,7 @@ int RunJson(std::string_view a, std::string_view b, std::string_view c, Standard
 {
     StoredResultView view;
     OutputFile out(files.out);
-    OutcomeWriter().SolveAndAppend(out.Buffer(), a, b, c, view);
+    SolveAndAppendAnswer(out.Buffer(), a, b, c, view);
     return Finish(out, files.err, kExitOk);
 }
 
@@ -187,13 +193,22 @@ int RunCli(std::span<const std::string_view> args, StandardFiles files)
             return Print("quadroots-cli " QUADROOTS_VERSION "\n", files);
         }
         if (option == "--batch") {
-            if (args.size() == 1) {
-                return RunBatch(files.in, files.out, files.err);
+            // --independent and --no-texts, in either order; without the
+            // texts every answer is independent already.
+            bool independent = false;
+            bool noTexts = false;
+            for (const std::string_view arg : args.subspan(1)) {
+                if (arg == "--independent" && !independent) {
+                    independent = true;
+                } else if (arg == "--no-texts" && !noTexts) {
+                    noTexts = true;
+                } else {
+                    return UsageError("--batch takes no arguments but --independent and --no-texts", files.err);
+                }
             }
-            if (args.size() == 2 && args[1] == "--independent") {
-                return RunBatch(files.in, files.out, files.err, BatchPath::kFast, LineTexts::kInitial);
-            }
-            return UsageError("--batch takes no arguments but --independent", files.err);
+            const LineTexts texts =
+                noTexts ? LineTexts::kOmitted : (independent ? LineTexts::kInitial : LineTexts::kCarriedOver);
+            return RunBatch(files.in, files.out, files.err, BatchPath::kFast, texts);
         }
         // --json and --steps, in either order.
         for (; first < args.size(); ++first) {

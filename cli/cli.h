@@ -11,7 +11,7 @@ namespace quadroots::cli {
 // arguments after the program name. Reads `files.in` only for --batch.
 //   A B C            result line, remark line; a failure goes to `err` with
 //                    the display period, nothing to `out`, status 1
-//   --json A B C     one JSON object, written by OutcomeWriter
+//   --json A B C     one JSON object, written by SolveAndAppendAnswer
 //   --steps A B C    the worked solution, a step a line; --json --steps (in
 //                    either order) the object with the steps added (RunSteps)
 //   --batch          RunBatch

@@ -16,8 +16,8 @@ constexpr std::string_view kOutOfMemoryInBatch =
 
 OutputFile* gOut = nullptr;
 int gErrFd = 2;
-std::string_view gMessage = kOutOfMemoryInBatch;
-std::new_handler gDefaultNewHandler = nullptr;
+std::string_view gMessage = kOutOfMemoryAtStart;
+std::new_handler gStartNewHandler = nullptr;
 
 void* (*gDefaultAllocate)(std::size_t) = nullptr;
 void* (*gDefaultReallocate)(void*, std::size_t, std::size_t) = nullptr;
@@ -52,37 +52,42 @@ extern "C" void* Reallocate(void* block, std::size_t /*oldSize*/, std::size_t ne
 
 extern "C" void Free(void* block, std::size_t /*size*/) { std::free(block); }
 
-void Install(OutputFile* answered, int errFd, std::string_view message) noexcept
+void Install(OutputFile* answered, int errFd, std::string_view message, std::new_handler onNewFailure) noexcept
 {
     gOut = answered;
     gErrFd = errFd;
     gMessage = message;
     mp_get_memory_functions(&gDefaultAllocate, &gDefaultReallocate, &gDefaultFree);
     mp_set_memory_functions(Allocate, Reallocate, Free);
+    gStartNewHandler = std::set_new_handler(onNewFailure);
 }
 
 }  // namespace
 
+void EndProcessWhenOutOfMemory(int errFd) noexcept
+{
+    gErrFd = errFd;
+    std::set_new_handler(OutOfMemory);
+}
+
 GmpMemoryGuard::GmpMemoryGuard(OutputFile& answered, int errFd) noexcept
 {
-    Install(&answered, errFd, kOutOfMemoryInBatch);
+    Install(&answered, errFd, kOutOfMemoryInBatch, nullptr);
 }
 
 GmpMemoryGuard::GmpMemoryGuard(int errFd) noexcept
 {
-    Install(nullptr, errFd, kOutOfMemoryOnOneEquation);
     // Without memory the runtime may not even be able to throw std::bad_alloc:
     // ending at once is the one sure way, and nothing is worth unwinding.
-    gDefaultNewHandler = std::set_new_handler(OutOfMemory);
+    Install(nullptr, errFd, kOutOfMemoryOnOneEquation, OutOfMemory);
 }
 
 GmpMemoryGuard::~GmpMemoryGuard()
 {
     mp_set_memory_functions(gDefaultAllocate, gDefaultReallocate, gDefaultFree);
-    if (gOut == nullptr) {
-        std::set_new_handler(gDefaultNewHandler);
-    }
+    std::set_new_handler(gStartNewHandler);
     gOut = nullptr;
+    gMessage = kOutOfMemoryAtStart;
 }
 
 }  // namespace quadroots::cli

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "cli/plain_json.h"
+#include "solver/format_number.h"
 #include "solver/number_settings.h"
 #include "solver/solve_equation.h"
 
@@ -90,10 +91,16 @@ private:
     std::string_view AddNumber(double value) noexcept
     {
         char* const start = text_.data() + size_;
-        char* const end = IsSmallInteger(value) ? AddInteger(static_cast<std::int64_t>(value), start)
-                                                : std::to_chars(start, text_.data() + text_.size(), value).ptr;
-        size_ += static_cast<std::size_t>(end - start);
-        return {start, static_cast<std::size_t>(end - start)};
+        if (IsSmallInteger(value)) {
+            size_ += static_cast<std::size_t>(AddInteger(static_cast<std::int64_t>(value), start) - start);
+        } else {
+            if (std::signbit(value)) {
+                Add("-");
+            }
+            // Most roots' result text was written from this very text.
+            Add(solver::ShortestText(std::fabs(value)));
+        }
+        return {start, static_cast<std::size_t>(text_.data() + size_ - start)};
     }
     // A nonzero integer below 2^53 in magnitude: its shortest text has its
     // own digits, without the trailing zeros, since no other number with
@@ -144,28 +151,19 @@ private:
     std::size_t size_ = 0;
 };
 
-}  // namespace
-
-void OutcomeWriter::SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
-                                   StoredResultView& view, Solved* solved)
+// "failure":...,"message":...
+void AppendFailureMembers(std::string& out, const solver::Exception& failure)
 {
-    // Made inside the try, never assigned there (see WorkOutSolution).
-    try {
-        const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, view);
-        Append(out, view, solution, nullptr);
-        if (solved != nullptr) {
-            *solved = {solution, false};
-        }
-    } catch (const solver::Exception& failure) {
-        Append(out, view, std::nullopt, &failure);
-        if (solved != nullptr) {
-            *solved = {std::nullopt, true};
-        }
-    }
+    out.append(R"("failure":)");
+    AppendJsonString(out, failure.ClassName());
+    out.append(R"(,"message":)");
+    AppendJsonString(out, failure.Message());
 }
 
-void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
-                           const std::optional<solver::Solution>& solution, const solver::Exception* failure)
+// Appends the answer for `view`, `solution` (none for a prompt) and
+// `failure` (may be null), then '\n'.
+void AppendAnswer(std::string& out, const StoredResultView& view, const std::optional<solver::Solution>& solution,
+                  const solver::Exception* failure)
 {
     constexpr std::string_view kResult = R"({"result":")";
     constexpr std::string_view kRemark = R"(","remark":")";
@@ -196,14 +194,41 @@ void OutcomeWriter::Append(std::string& out, const StoredResultView& view,
     out.append(R"(,"remark":)");
     AppendJsonString(out, remark);
     if (failure != nullptr) {
-        out.append(R"(,"failure":)");
-        AppendJsonString(out, failure->ClassName());
-        out.append(R"(,"message":)");
-        AppendJsonString(out, failure->Message());
+        out.push_back(',');
+        AppendFailureMembers(out, *failure);
     } else if (solution) {
         out.append(SolutionMembers(*solution).Text());
     }
     out.append(kEnd);
+}
+
+}  // namespace
+
+void SolveAndAppendAnswer(std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                          StoredResultView& view, Solved* solved)
+{
+    // The failure comes back as a value: a batch of typed texts fails on
+    // many lines, and unwinding would cost each many times its answer.
+    std::optional<solver::Failure> failure;
+    const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, view, failure);
+    AppendAnswer(out, view, solution, failure ? &solver::AsException(*failure) : nullptr);
+    if (solved != nullptr) {
+        *solved = {solution, failure.has_value()};
+    }
+}
+
+void SolveAndAppendMembers(std::string& out, std::string_view a, std::string_view b, std::string_view c)
+{
+    solver::DiscardedView texts;
+    std::optional<solver::Failure> failure;
+    const std::optional<solver::Solution> solution = solver::SolveEquation(a, b, c, texts, failure);
+    out.push_back('{');
+    if (failure) {
+        AppendFailureMembers(out, solver::AsException(*failure));
+    } else if (solution) {
+        out.append(SolutionMembers(*solution).Text().substr(1));  // without the comma after the texts
+    }
+    out.append("}\n");
 }
 
 void AppendErrorLine(std::string& out, std::string_view problem)

@@ -26,25 +26,24 @@ namespace quadroots::cli {
 // The view's texts must be the solver's own (SolveEquation's, or the
 // window's initial ones): they are written as they stand, unchecked, unless
 // the decimal separator would need escaping.
-class OutcomeWriter {
-public:
-    // What SolveEquation returned (nothing for a prompt or a failure) and
-    // whether it failed.
-    struct Solved {
-        std::optional<solver::Solution> solution;
-        bool failed = false;
-    };
-    // Solves the equation into `view` and appends its answer and '\n' to
-    // `out`, with the failure when one is raised; tells `solved`, when given,
-    // what came of it. Never fails (std::bad_alloc aside).
-    void SolveAndAppend(std::string& out, std::string_view a, std::string_view b, std::string_view c,
-                        StoredResultView& view, Solved* solved = nullptr);
-
-    // Appends the answer for `view`, `solution` (none for a prompt) and
-    // `failure` (may be null), then '\n'. Never fails (std::bad_alloc aside).
-    void Append(std::string& out, const StoredResultView& view, const std::optional<solver::Solution>& solution,
-                const solver::Exception* failure);
+// What SolveEquation returned (nothing for a prompt or a failure) and
+// whether it failed.
+struct Solved {
+    std::optional<solver::Solution> solution;
+    bool failed = false;
 };
+
+// Solves the equation into `view` and appends its answer and '\n' to `out`,
+// with the failure when one is raised; tells `solved`, when given, what came
+// of it. Never fails (std::bad_alloc aside).
+void SolveAndAppendAnswer(std::string& out, std::string_view a, std::string_view b, std::string_view c,
+                          StoredResultView& view, Solved* solved = nullptr);
+
+// Solves the equation and appends its answer without the two texts, then
+// '\n': {"failure":...,"message":...} on a failure, the members roots,
+// complex and equation otherwise, {} when a text was empty. The answer
+// depends on the three texts alone. Never fails (std::bad_alloc aside).
+void SolveAndAppendMembers(std::string& out, std::string_view a, std::string_view b, std::string_view c);
 
 // Appends {"error":problem} and '\n' to `out`. Never fails (std::bad_alloc
 // aside).

@@ -61,8 +61,7 @@ constexpr std::array<bool, 256> kPlainAscii = [] {
 
 // The first byte at or after `p` that ends plain text: a '"', a '\\', a
 // control character, a byte that does not start valid UTF-8, or `end`.
-// `unicode` becomes true when a character beyond ASCII was passed.
-const unsigned char* ScanPlain(const unsigned char* p, const unsigned char* end, bool& unicode) noexcept
+const unsigned char* ScanPlain(const unsigned char* p, const unsigned char* end) noexcept
 {
     for (;;) {
         p = SkipPlainAscii(p, end);
@@ -87,7 +86,6 @@ const unsigned char* ScanPlain(const unsigned char* p, const unsigned char* end,
             }
             length = character->length;
         }
-        unicode = true;
         p += length;
     }
 }
@@ -101,8 +99,7 @@ std::optional<std::string_view> PlainString(std::string_view& text) noexcept
     }
     const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = begin + text.size();
-    bool unicode = false;
-    const unsigned char* const close = ScanPlain(begin, end, unicode);
+    const unsigned char* const close = ScanPlain(begin, end);
     if (close == end || *close != '"') {
         return std::nullopt;
     }
@@ -164,15 +161,11 @@ bool IsJsonNumber(std::string_view text) noexcept
     return at == text.size();
 }
 
-PlainText ClassifyJsonText(std::string_view text) noexcept
+bool IsPlainJsonText(std::string_view text) noexcept
 {
     const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = begin + text.size();
-    bool unicode = false;
-    if (ScanPlain(begin, end, unicode) != end) {
-        return PlainText::kNeedsEscaping;
-    }
-    return unicode ? PlainText::kUnicode : PlainText::kAscii;
+    return ScanPlain(begin, end) == end;
 }
 
 std::optional<std::array<std::string_view, 3>> ParsePlainTriple(std::string_view line, std::string& numbers)

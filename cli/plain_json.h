@@ -36,15 +36,8 @@ namespace quadroots::cli {
 // Whether `text` is plain: valid UTF-8 (RFC 3629: no overlong forms, no
 // surrogates, nothing above U+10FFFF) holding no '"', '\\' or control
 // character below U+0020, so that as a JSON string it is written as it
-// stands between quotes; and if so, whether it is all ASCII. Never fails.
-enum class PlainText { kNeedsEscaping, kAscii, kUnicode };
-[[nodiscard]] PlainText ClassifyJsonText(std::string_view text) noexcept;
-
-// ClassifyJsonText(text) != kNeedsEscaping. Never fails.
-[[nodiscard]] inline bool IsPlainJsonText(std::string_view text) noexcept
-{
-    return ClassifyJsonText(text) != PlainText::kNeedsEscaping;
-}
+// stands between quotes. Never fails.
+[[nodiscard]] bool IsPlainJsonText(std::string_view text) noexcept;
 
 // Appends `text` as a JSON string exactly as nlohmann-json's dump writes it
 // (no ASCII escaping, invalid UTF-8 replaced by U+FFFD): between quotes as

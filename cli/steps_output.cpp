@@ -37,8 +37,8 @@ int RunSteps(std::string_view a, std::string_view b, std::string_view c, bool js
     if (json) {
         StoredResultView view;
         // Solved once: the steps are worked out from the answer's Solution.
-        OutcomeWriter::Solved solved;
-        OutcomeWriter().SolveAndAppend(text, a, b, c, view, &solved);
+        Solved solved;
+        SolveAndAppendAnswer(text, a, b, c, view, &solved);
         // The answer ends in "}\n": the steps go in as its last member.
         text.resize(text.size() - 2);
         text += R"(,"steps":)";

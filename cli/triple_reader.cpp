@@ -1,6 +1,5 @@
 #include "cli/triple_reader.h"
 
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -12,11 +11,84 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A line cut into the pieces the parser's input is made of: outside
+// strings, each run of number characters that starts with a digit or "-"
+// (the parser's own number tokens start so) is one piece, a literal when it
+// is a valid JSON number, and every other byte is a piece of its own.
+struct Piece {
+    std::string_view bytes;  // empty at the end of the line
+    bool literal = false;
+};
+
+class LineScanner {
+public:
+    explicit LineScanner(std::string_view line) : rest_(line) {}
+
+    // The next piece. Never fails.
+    Piece Next() noexcept
+    {
+        if (rest_.empty()) {
+            return {};
+        }
+        const char byte = rest_.front();
+        std::size_t length = 1;
+        if (inString_) {
+            if (escaped_) {
+                escaped_ = false;
+            } else if (byte == '\\') {
+                escaped_ = true;
+            } else if (byte == '"') {
+                inString_ = false;
+            }
+        } else if (byte == '"') {
+            inString_ = true;
+        } else if (byte == '-' || (byte >= '0' && byte <= '9')) {
+            while (length < rest_.size() && IsNumberByte(static_cast<unsigned char>(rest_[length]))) {
+                ++length;
+            }
+            const std::string_view run = rest_.substr(0, length);
+            rest_.remove_prefix(length);
+            return {run, IsJsonNumber(run)};
+        }
+        const std::string_view piece = rest_.substr(0, length);
+        rest_.remove_prefix(length);
+        return {piece, false};
+    }
+
+private:
+    std::string_view rest_;
+    bool inString_ = false;
+    bool escaped_ = false;
+};
+
+// The line as the parser is given it: each valid number literal as "0",
+// which the parser reads as a number of its own without converting the
+// literal (and so without refusing one beyond the double range); any other
+// run of number characters as it stands, for the parser to refuse; a NUL
+// byte as 0x01, which the parser refuses inside a string and out (taking
+// NUL for the end of the input, it would not). The JSON stays valid or
+// invalid as it was.
+std::string ParserText(std::string_view line)
+{
+    std::string text;
+    text.reserve(line.size());
+    LineScanner scanner(line);
+    for (Piece piece = scanner.Next(); !piece.bytes.empty(); piece = scanner.Next()) {
+        if (piece.literal) {
+            text.push_back('0');
+        } else if (piece.bytes == std::string_view("\0", 1)) {
+            text.push_back('\x01');
+        } else {
+            text.append(piece.bytes);
+        }
+    }
+    return text;
+}
+
 class TripleSax final : public nlohmann::json_sax<Json> {
 public:
-    // Every number the parser reads stands for the literal `literal` holds
-    // (ParserInput).
-    explicit TripleSax(std::string& literal) : literal_(literal) {}
+    // The parser reads `line` as ParserText gives it.
+    explicit TripleSax(std::string_view line) : literals_(line) {}
 
     bool null() override { return Other(); }
     bool boolean(bool /*value*/) override { return Other(); }
@@ -81,8 +153,16 @@ private:
         return true;
     }
 
+    // The parser reports the numbers it reads one event each, in the order
+    // of the line, as its SAX interface is documented to: the next valid
+    // literal of the line is the one this number stands for.
     bool Number()
     {
+        Piece piece;
+        do {
+            piece = literals_.Next();
+        } while (!piece.bytes.empty() && !piece.literal);
+        literal_.assign(piece.bytes);
         const std::string_view separator = solver::DecimalSeparator();
         if (separator != "." && depth_ == 1) {
             if (const std::size_t point = literal_.find('.'); point != std::string::npos) {
@@ -103,7 +183,8 @@ private:
         return true;
     }
 
-    std::string& literal_;
+    LineScanner literals_;
+    std::string literal_;
     Triple result_;
     std::size_t depth_ = 0;
     std::size_t count_ = 0;
@@ -111,161 +192,13 @@ private:
     bool syntaxError_ = false;
 };
 
-// The bytes of a line as the parser is given them: outside strings, each run
-// of number characters that is a valid number literal is kept in `literal`
-// and handed on as "0" (one run is pending at a time: the parser reports a
-// number as soon as it has read the byte after it); any other run as it
-// stands, for the parser to refuse. A NUL byte becomes 0x01, which the
-// parser refuses inside a string and out. `Source::Next()` gives the line's
-// next byte, or -1 at its end.
-template <typename Source>
-class ParserInput {
-public:
-    explicit ParserInput(Source source) : source_(std::move(source)) {}
-
-    [[nodiscard]] std::string& Literal() noexcept { return literal_; }
-
-    int Next()
-    {
-        if (replacementAt_ < replacement_.size()) {
-            return static_cast<unsigned char>(replacement_[replacementAt_++]);
-        }
-        int byte = held_;
-        held_ = kNone;
-        if (byte == kNone) {
-            byte = source_.Next();
-        }
-        if (byte == 0) {
-            return 1;
-        }
-        if (inString_) {
-            if (escaped_) {
-                escaped_ = false;
-            } else if (byte == '\\') {
-                escaped_ = true;
-            } else if (byte == '"') {
-                inString_ = false;
-            }
-            return byte;
-        }
-        if (byte == '"') {
-            inString_ = true;
-            return byte;
-        }
-        if (byte != '-' && (byte < '0' || byte > '9')) {
-            return byte;
-        }
-        literal_.assign(1, static_cast<char>(byte));
-        int next = source_.Next();
-        for (; next >= 0 && IsNumberByte(next); next = source_.Next()) {
-            literal_.push_back(static_cast<char>(next));
-        }
-        held_ = next < 0 ? kEnd : next;
-        if (IsJsonNumber(literal_)) {
-            replacement_.clear();
-        } else {
-            replacement_ = literal_;
-            literal_.clear();
-        }
-        replacementAt_ = 0;
-        return replacement_.empty() ? '0' : static_cast<unsigned char>(replacement_[replacementAt_++]);
-    }
-
-private:
-    static constexpr int kNone = -2;  // no byte held back
-    static constexpr int kEnd = -1;   // the end of the line, held back
-
-    Source source_;
-    std::string literal_;
-    std::string replacement_;
-    std::size_t replacementAt_ = 0;
-    int held_ = kNone;
-    bool inString_ = false;
-    bool escaped_ = false;
-};
-
-// A line in memory.
-class LineSource {
-public:
-    explicit LineSource(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
-    int Next() noexcept { return at_ == end_ ? -1 : static_cast<unsigned char>(*at_++); }
-
-private:
-    const char* at_;
-    const char* end_;
-};
-
-// A long line, byte by byte from the reader's buffer, never stored.
-class LongLineSource {
-public:
-    LongLineSource(LineReader& reader, std::size_t limit) : reader_(&reader), limit_(limit) {}
-    int Next() { return reader_->NextLongByte(limit_); }
-
-private:
-    LineReader* reader_;
-    std::size_t limit_;
-};
-
-// ParserInput's bytes as an input iterator, so the parser pulls them one at
-// a time; the default-constructed one is the end. A byte is taken only when
-// the parser looks at it, never ahead: a number's literal must still be the
-// one pending when the parser reports that number.
-template <typename Input>
-class InputIterator {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = char;
-
-    InputIterator() = default;
-    explicit InputIterator(Input& input) : input_(&input) {}
-
-    char operator*() const { return static_cast<char>(Byte()); }
-    InputIterator& operator++()
-    {
-        Byte();
-        taken_ = false;
-        return *this;
-    }
-    InputIterator operator++(int)
-    {
-        InputIterator before = *this;
-        ++*this;
-        return before;
-    }
-    bool operator==(const InputIterator& other) const { return AtEnd() == other.AtEnd(); }
-
-private:
-    [[nodiscard]] bool AtEnd() const { return input_ == nullptr || Byte() < 0; }
-    int Byte() const
-    {
-        if (!taken_) {
-            byte_ = input_->Next();
-            taken_ = true;
-        }
-        return byte_;
-    }
-
-    Input* input_ = nullptr;
-    mutable int byte_ = -1;
-    mutable bool taken_ = false;
-};
-
-template <typename Source>
-Triple Read(Source source)
-{
-    ParserInput<Source> input(std::move(source));
-    TripleSax handler(input.Literal());
-    Json::sax_parse(InputIterator<ParserInput<Source>>(input), InputIterator<ParserInput<Source>>(), &handler);
-    return handler.Take();
-}
-
 }  // namespace
 
-Triple ReadTriple(std::string_view line) { return Read(LineSource(line)); }
-
-Triple ReadLongTriple(LineReader& reader, std::size_t limit) { return Read(LongLineSource(reader, limit)); }
+Triple ReadTriple(std::string_view line)
+{
+    TripleSax handler(line);
+    Json::sax_parse(ParserText(line), &handler);
+    return handler.Take();
+}
 
 }  // namespace quadroots::cli

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "cli/line_reader.h"
-
 namespace quadroots::cli {
 
 // What a batch line holds, found by nlohmann-json's SAX parser while it reads
@@ -19,7 +17,10 @@ namespace quadroots::cli {
 // its "." replaced by the DecimalSeparator() where that is another
 // character, since JSON always writes ".". The parser sees "0" in place of
 // each valid number literal, which it reads without converting it to a
-// double (and so without refusing one beyond the double range).
+// double (and so without refusing one beyond the double range); the k-th
+// number it reports stands for the line's k-th literal. That rests on its
+// documented SAX interface alone: one event for each value, in the order of
+// the line.
 //
 // A NUL byte anywhere in the line makes it malformed, as every control
 // character JSON forbids already does (the parser would otherwise take NUL
@@ -34,12 +35,5 @@ struct Triple {
 // it), and says whether it is an array of exactly three strings or numbers.
 // Never fails (std::bad_alloc aside).
 [[nodiscard]] Triple ReadTriple(std::string_view line);
-
-// The same for the long line `reader` has just announced (kLongLine),
-// reading at most `limit` of its bytes; what a line cut off there reads as
-// says nothing, so the caller, which finishes the line with FinishLongLine,
-// tells a line over the limit by the length that returns. Never fails
-// (std::bad_alloc aside).
-[[nodiscard]] Triple ReadLongTriple(LineReader& reader, std::size_t limit);
 
 }  // namespace quadroots::cli

@@ -14,4 +14,20 @@ std::string ConvertErrorMessage(std::string_view text)
     return message;
 }
 
+const Exception& AsException(const Failure& failure) noexcept
+{
+    if (const auto* convert = std::get_if<EConvertError>(&failure)) {
+        return *convert;
+    }
+    return *std::get_if<EOverflow>(&failure);
+}
+
+void Raise(const Failure& failure)
+{
+    if (const auto* convert = std::get_if<EConvertError>(&failure)) {
+        throw EConvertError(convert->Message());
+    }
+    throw EOverflow(std::get_if<EOverflow>(&failure)->Message());
+}
+
 }  // namespace quadroots::solver

@@ -14,6 +14,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quadroots::solver {
 
@@ -51,5 +52,16 @@ inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
 // "'<text>' is not a valid floating point value", the text quoted exactly as
 // given (blanks and percent signs included). Never fails.
 [[nodiscard]] std::string ConvertErrorMessage(std::string_view text);
+
+// A failure of the solving handed back as a value instead of raised, for a
+// caller that answers many equations: unwinding costs many times an answer.
+using Failure = std::variant<EConvertError, EOverflow>;
+
+// The failure as the exception it stands for: its class name and message.
+// Never fails.
+[[nodiscard]] const Exception& AsException(const Failure& failure) noexcept;
+
+// Raises the exception the failure stands for.
+[[noreturn]] void Raise(const Failure& failure);
 
 }  // namespace quadroots::solver

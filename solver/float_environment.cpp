@@ -4,8 +4,6 @@
 #include <fpu_control.h>
 #include <string>
 
-#include "solver/failures.h"
-
 namespace quadroots::solver {
 namespace {
 
@@ -23,10 +21,12 @@ void ResetFloatEnvironment() noexcept
     _FPU_SETCW(word);
 }
 
-void RaiseOverflow()
+Failure OverflowFailure()
 {
     ResetFloatEnvironment();
-    throw EOverflow(std::string(kOverflowMessage));
+    return EOverflow(std::string(kOverflowMessage));
 }
+
+void RaiseOverflow() { Raise(OverflowFailure()); }
 
 }  // namespace quadroots::solver

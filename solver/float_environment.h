@@ -6,7 +6,9 @@
 // harmless overflow anywhere in the process (the GUI toolkit, the image
 // decoder, a font library) into a crash. The solver reads no status flag: it
 // decides its one floating-point failure, a value beyond the double range, by
-// comparing exact values, and raises it with RaiseOverflow.
+// comparing exact values, and reports it with OverflowFailure.
+
+#include "solver/failures.h"
 
 namespace quadroots::solver {
 
@@ -18,8 +20,10 @@ namespace quadroots::solver {
 // on. Never fails.
 void ResetFloatEnvironment() noexcept;
 
-// Resets the environment, then raises EOverflow "Floating point overflow":
-// the one way the solver reports a value beyond the double range.
+// Resets the environment and returns EOverflow "Floating point overflow":
+// the one way the solver reports a value beyond the double range, handed
+// back or raised (RaiseOverflow). Never fails (std::bad_alloc aside).
+[[nodiscard]] Failure OverflowFailure();
 [[noreturn]] void RaiseOverflow();
 
 }  // namespace quadroots::solver

@@ -1,9 +1,12 @@
 #include "solver/format_number.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "solver/number_settings.h"
 
@@ -22,14 +25,7 @@ struct Decimal {
 // Step 1: the first rounding. std::to_chars with a precision works on the
 // double's exact binary value, so "d.ddd...e±x" with 17 digits after the
 // point is the exact value rounded to 18 significant digits.
-// Step 2: the second rounding looks at the 16th digit only. Worked example,
-// the square root of 2 = 1.41421356237309504880...:
-//   18 digits  141421356237309505
-//   16th is 5  -> 141421356237309 + 1 = 141421356237310
-//   trailing zero dropped: 1.4142135623731
-// A carry out of the first digit leaves "1" and raises the exponent:
-// 999999999999999.625 -> 18 digits 999999999999999625 -> 1 x 10^16 -> 1E15.
-Decimal RoundTo15Digits(double magnitude)
+Decimal ExactTo18Digits(double magnitude)
 {
     char text[32];
     const auto end =
@@ -42,7 +38,64 @@ Decimal RoundTo15Digits(double magnitude)
     int exponent = 0;
     std::from_chars(text + kExactDigits + 2 + (text[kExactDigits + 2] == '+' ? 1 : 0), end, exponent);
     decimal.exponent = exponent + 1;
+    return decimal;
+}
 
+// The same 18 digits taken from the shortest text (ShortestText) instead,
+// zero-filled, where they decide the 15 shown digits as the exact ones
+// would: on the same side of each midpoint M = d1...d15 5 between two
+// 15-digit neighbours. Were the exact value (or its 18 digits, which cannot
+// cross M) on the other side of M from the shortest text S, the interval of
+// decimals that read back as the double would hold M, and a shortest text
+// would have taken M (16 digits) over a longer S, or over a 16-digit S
+// farther from the value; a 15-digit S is 5 units of the 16th digit from M,
+// more than a normal double's interval is wide (2.24 units at most). So
+// only S = M itself leaves the side open: nothing then.
+std::optional<Decimal> DigitsOfShortestText(std::string_view text)
+{
+    // "123.45", "0.00123", "1234500" or "1.2345e+300": positive, at most 17
+    // significant digits, none of them trailing zeros after the point.
+    const std::size_t e = std::min(text.find('e'), text.size());
+    const std::size_t point = std::min(text.find('.'), e);
+    std::string_view integer = text.substr(0, point);
+    std::string_view fraction = point < e ? text.substr(point + 1, e - point - 1) : std::string_view();
+    int whole = static_cast<int>(integer.size());  // or minus the zeros after the point
+    if (integer == "0") {
+        integer = {};
+        whole = 0;
+        for (; fraction.front() == '0'; --whole) {
+            fraction.remove_prefix(1);
+        }
+    } else if (fraction.empty()) {
+        while (integer.back() == '0') {
+            integer.remove_suffix(1);
+        }
+    }
+    Decimal decimal;
+    decimal.digits.fill('0');
+    integer.copy(decimal.digits.data(), integer.size());
+    fraction.copy(decimal.digits.data() + integer.size(), fraction.size());
+    decimal.count = static_cast<int>(integer.size() + fraction.size());
+    int exponent = 0;
+    if (e < text.size()) {
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    }
+    decimal.exponent = whole + exponent;
+    if (decimal.count == kShownDigits + 1 && decimal.digits[kShownDigits] == '5') {
+        return std::nullopt;
+    }
+    return decimal;
+}
+
+// Step 2: the second rounding looks at the 16th digit only. Worked example,
+// the square root of 2 = 1.41421356237309504880...:
+//   18 digits  141421356237309505
+//   16th is 5  -> 141421356237309 + 1 = 141421356237310
+//   trailing zero dropped: 1.4142135623731
+// A carry out of the first digit leaves "1" and raises the exponent:
+// 999999999999999.625 -> 18 digits 999999999999999625 -> 1 x 10^16 -> 1E15.
+Decimal RoundTo15Digits(Decimal decimal)
+{
     int count = kShownDigits;
     if (decimal.digits[kShownDigits] >= '5') {
         int i = kShownDigits - 1;
@@ -67,6 +120,31 @@ Decimal RoundTo15Digits(double magnitude)
 
 }  // namespace
 
+std::string_view ShortestText(double magnitude) noexcept
+{
+    // A root is written as the result text and then as a JSON number, a
+    // pair of them or a complex pair's two parts at a time: four suffice.
+    struct Remembered {
+        std::uint64_t bits = 0;
+        std::uint8_t length = 0;    // 0: nothing yet
+        std::array<char, 24> text;  // NOLINT(cppcoreguidelines-pro-type-member-init): written before it is read
+    };
+    thread_local std::array<Remembered, 4> remembered;
+    thread_local std::size_t next = 0;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    for (const Remembered& entry : remembered) {
+        if (entry.bits == bits && entry.length != 0) {
+            return {entry.text.data(), entry.length};
+        }
+    }
+    Remembered& entry = remembered[next];
+    next = (next + 1) % remembered.size();
+    entry.bits = bits;
+    entry.length = static_cast<std::uint8_t>(
+        std::to_chars(entry.text.data(), entry.text.data() + entry.text.size(), magnitude).ptr - entry.text.data());
+    return {entry.text.data(), entry.length};
+}
+
 void AppendFormattedNumber(std::string& text, double value)
 {
     if (value == 0) {
@@ -89,7 +167,15 @@ void AppendFormattedNumber(std::string& text, double value)
         return;
     }
 
-    const Decimal decimal = RoundTo15Digits(std::fabs(value));
+    // A normal double's shortest text, which its JSON number needs too,
+    // mostly decides the 15 digits alone (a subnormal's is too coarse).
+    std::optional<Decimal> digits;
+    if (std::isnormal(value)) {
+        digits = DigitsOfShortestText(ShortestText(std::fabs(value)));
+    }
+    const Decimal decimal = digits && digits->count <= kShownDigits
+                                ? *digits
+                                : RoundTo15Digits(digits ? *digits : ExactTo18Digits(std::fabs(value)));
     AppendNumberLayout(text, value < 0,
                        std::string_view(decimal.digits.data(), static_cast<std::size_t>(decimal.count)),
                        decimal.exponent);

@@ -21,6 +21,14 @@ namespace quadroots::solver {
 // aside).
 void AppendFormattedNumber(std::string& text, double value);
 
+// std::to_chars(magnitude)'s text, the shortest that reads back as
+// `magnitude` (positive or +0: "1.7", "1e+300"), remembered for the last
+// few values on the thread: AppendFormattedNumber takes most roots' digits
+// from it, so that the JSON number written after the result text costs no
+// second conversion. The view stays valid until four more values are
+// converted. Never fails.
+[[nodiscard]] std::string_view ShortestText(double magnitude) noexcept;
+
 // The layout of every number the program writes, plain from 0.0001 up to
 // below 10^15, scientific beyond: appends the number 0.d1...dk x 10^E given
 // by its significant digits (d1 not zero, no trailing zeros) and E, "-"

@@ -148,7 +148,11 @@ bool TryFastPath(const DecimalValue& form, double& value)
     return true;
 }
 
-[[noreturn]] void RaiseNotANumber(std::string_view text) { throw EConvertError(ConvertErrorMessage(text)); }
+double NotANumber(std::string_view text, std::optional<Failure>& failure)
+{
+    failure.emplace(std::in_place_type<EConvertError>, ConvertErrorMessage(text));
+    return 0;
+}
 
 }  // namespace
 
@@ -160,9 +164,19 @@ double ParseNumber(std::string_view text)
 
 double ParseNumber(std::string_view text, DecimalValue& exact)
 {
+    std::optional<Failure> failure;
+    const double value = ParseNumber(text, exact, failure);
+    if (failure) {
+        Raise(*failure);
+    }
+    return value;
+}
+
+double ParseNumber(std::string_view text, DecimalValue& exact, std::optional<Failure>& failure)
+{
     exact = DecimalValue{};
     if (!ReadForm(text, DecimalSeparator(), exact)) {
-        RaiseNotANumber(text);
+        return NotANumber(text, failure);
     }
     if (exact.IsZero()) {
         return exact.negative ? -0.0 : 0.0;
@@ -184,7 +198,7 @@ double ParseNumber(std::string_view text, DecimalValue& exact)
     const std::size_t count = exact.significantDigits;
     const std::int64_t leadExponent = exact.scale + static_cast<std::int64_t>(count);
     if (leadExponent >= kLeadExponentBeyondExtended) {
-        RaiseNotANumber(text);
+        return NotANumber(text, failure);
     }
     if (leadExponent <= kLeadExponentRoundsToZero) {
         return exact.negative ? -0.0 : 0.0;
@@ -205,9 +219,10 @@ double ParseNumber(std::string_view text, DecimalValue& exact)
     }
     long double extended = 0;
     if (Convert(canonical, extended) != std::errc{}) {
-        RaiseNotANumber(text);
+        return NotANumber(text, failure);
     }
-    RaiseOverflow();
+    failure = OverflowFailure();
+    return 0;
 }
 
 }  // namespace quadroots::solver

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "solver/decimal_value.h"
+#include "solver/failures.h"
 
 namespace quadroots::solver {
 
@@ -39,6 +41,11 @@ namespace quadroots::solver {
 // into `text`, valid while it lives). Same failures; `exact` is unspecified
 // after one.
 [[nodiscard]] double ParseNumber(std::string_view text, DecimalValue& exact);
+
+// The same, with a failure handed back in `failure` (set only when one
+// occurs; the value is then 0) instead of raised, the environment reset as
+// for EOverflow. Never fails (std::bad_alloc aside).
+[[nodiscard]] double ParseNumber(std::string_view text, DecimalValue& exact, std::optional<Failure>& failure);
 
 // Cuts on E, the decimal exponent of a nonzero value 0.d1d2... x 10^E, that
 // is 10^(E-1) <= value < 10^E, which decide the range without converting.

@@ -56,35 +56,14 @@ std::string_view RootsText(const Solution& solution, std::string_view infix)
     return TwoRoots(solution.roots[0], infix, solution.roots[1]);
 }
 
-}  // namespace
-
-std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
-                                      TResultView& view)
+// Rule 3 and the Solution, for the texts' doubles and exact values. The
+// doubles decide the case: a text that underflows to zero counts as zero.
+// Within a case only the exact values count. Raises EOverflow for a root
+// beyond the double range.
+void Solve(double a, double b, double c, const DecimalValue& exactA, const DecimalValue& exactB,
+           const DecimalValue& exactC, TResultView& view, Solution& solution)
 {
-    if (aText.empty()) {
-        view.SetResult(texts::kPromptA);
-        return std::nullopt;
-    }
-    if (bText.empty()) {
-        view.SetResult(texts::kPromptB);
-        return std::nullopt;
-    }
-    if (cText.empty()) {
-        view.SetResult(texts::kPromptC);
-        return std::nullopt;
-    }
-    DecimalValue exactA;
-    DecimalValue exactB;
-    DecimalValue exactC;
-    const double a = ParseNumber(aText, exactA);
-    const double b = ParseNumber(bText, exactB);
-    const double c = ParseNumber(cText, exactC);
-    // The doubles decide the case: a text that underflows to zero counts as
-    // zero. Within a case only the exact values count.
     const DecimalValue zero;
-
-    std::optional<Solution> outcome(std::in_place);
-    Solution& solution = *outcome;
     solution.equationCase = DecideCase(a == 0, b == 0, c == 0);
     switch (solution.equationCase) {
     case EquationCase::kAllZero:
@@ -147,6 +126,54 @@ std::optional<Solution> SolveEquation(std::string_view aText, std::string_view b
         view.SetResult(RootsText(solution, texts::kSecondRootCZero));
         view.SetRemark("");
         break;
+    }
+}
+
+}  // namespace
+
+std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
+                                      TResultView& view)
+{
+    std::optional<Failure> failure;
+    std::optional<Solution> solution = SolveEquation(aText, bText, cText, view, failure);
+    if (failure) {
+        Raise(*failure);
+    }
+    return solution;
+}
+
+std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
+                                      TResultView& view, std::optional<Failure>& failure)
+{
+    if (aText.empty()) {
+        view.SetResult(texts::kPromptA);
+        return std::nullopt;
+    }
+    if (bText.empty()) {
+        view.SetResult(texts::kPromptB);
+        return std::nullopt;
+    }
+    if (cText.empty()) {
+        view.SetResult(texts::kPromptC);
+        return std::nullopt;
+    }
+    DecimalValue exactA;
+    DecimalValue exactB;
+    DecimalValue exactC;
+    const double a = ParseNumber(aText, exactA, failure);
+    const double b = failure ? 0 : ParseNumber(bText, exactB, failure);
+    const double c = failure ? 0 : ParseNumber(cText, exactC, failure);
+    if (failure) {
+        return std::nullopt;
+    }
+    std::optional<Solution> outcome(std::in_place);
+    // A root beyond the double range is raised deep in the exact arithmetic,
+    // and is rare enough to be caught here.
+    try {
+        Solve(a, b, c, exactA, exactB, exactC, view, *outcome);
+    } catch (const EOverflow& overflow) {
+        failure = overflow;
+        return std::nullopt;
     }
     return outcome;
 }

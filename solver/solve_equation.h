@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "solver/failures.h"
 #include "solver/result_view.h"
 #include "solver/solution.h"
 
@@ -55,5 +56,12 @@ namespace quadroots::solver {
 // remark.
 std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
                                       TResultView& view);
+
+// The same, with the failure handed back in `failure` (set only when one
+// occurs; nothing is returned then) instead of raised, the view as the raise
+// would leave it: for a caller that answers many equations, a failing one
+// costs no more than a solved one. Never fails (std::bad_alloc aside).
+std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
+                                      TResultView& view, std::optional<Failure>& failure);
 
 }  // namespace quadroots::solver

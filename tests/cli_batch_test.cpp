@@ -336,10 +336,11 @@ TEST_F(Batch, IndependentLinesAnswerTheSameHoweverTheInputIsSplit)
         return text;
     };
     const std::string all = joined(0, lines.size());
-    for (const bool independent : {true, false}) {
+    for (const std::string_view option : {"--independent", "--no-texts", ""}) {
+        const bool independent = !option.empty();
         std::vector<std::string_view> args = {"--batch"};
         if (independent) {
-            args.emplace_back("--independent");
+            args.push_back(option);
         }
         const testing::CliRun whole = testing::RunWith(args, all);
         ASSERT_EQ(whole.status, kExitOk);
@@ -349,12 +350,76 @@ TEST_F(Batch, IndependentLinesAnswerTheSameHoweverTheInputIsSplit)
                 split += testing::RunWith(args, joined(from, std::min(from + part, lines.size()))).out;
             }
             if (independent) {
-                EXPECT_EQ(split, whole.out) << "parts of " << part << " lines";
+                EXPECT_EQ(split, whole.out) << option << ", parts of " << part << " lines";
             } else {
                 // The file is one where carrying the texts shows.
                 EXPECT_NE(split, whole.out) << "parts of " << part << " lines";
             }
         }
+    }
+}
+
+// --no-texts: every answer is the full answer without result and remark, on
+// prompt, failure, number, complex and malformed lines, through both
+// readers: the members are written by the same code either way, and an
+// error line is the same line.
+TEST_F(Batch, AnswersWithoutTextsAreTheFullAnswersOtherMembers)
+{
+    const std::string_view table[] = {
+        R"(["1","-3","2"])",
+        "[1,-3,2]",
+        R"(["","1","2"])",
+        R"(["1","","2"])",
+        R"(["abc","1","2"])",
+        R"(["1","2","1e400"])",
+        "[1,1,1]",
+        "[1e300,1e300,1e300]",
+        R"(["0","0","0"])",
+        R"(["0","0","5"])",
+        "[0, 2.5, -4]",
+        R"(["1","0","-2"])",
+        R"(["\u0031",2,1])",
+        "[1, 2 ]",
+        R"(["x\"y","1","1"])",
+        "[1,2]",
+        "not json",
+        R"({"a":1})",
+        R"(["1e-320","1","1"])",
+        R"(["1","1e308","1e-308"])",
+        R"(["1e-300","1e300","1"])",
+        R"(["0","1e-300","1e300"])",
+    };
+    std::string input;
+    for (const std::string_view line : table) {
+        input += std::string(line) + '\n';
+    }
+    for (const BatchPath path : {BatchPath::kFast, BatchPath::kGeneral}) {
+        const char* name = path == BatchPath::kFast ? "fast" : "general";
+        const testing::CliRun full = BatchOn(input, path);
+        const testing::MemoryFile in(input);
+        const testing::MemoryFile out;
+        const testing::MemoryFile err;
+        const int status = RunBatch(in.Fd(), out.Fd(), err.Fd(), path, LineTexts::kOmitted);
+        EXPECT_EQ(status, full.status) << name;
+        EXPECT_EQ(err.Content(), "") << name;
+        std::istringstream fullLines(full.out);
+        std::istringstream bareLines(out.Content());
+        std::string f, b;
+        for (const std::string_view line : table) {
+            ASSERT_TRUE(std::getline(fullLines, f) && std::getline(bareLines, b)) << name << ": " << line;
+            // Compared as bytes: a number such as -0 must stay as written.
+            const Json parsed = Json::parse(f);
+            std::string expected = f;
+            if (!parsed.contains("error")) {
+                const std::string texts = Dump(Json{{"result", parsed["result"]}, {"remark", parsed["remark"]}});
+                const std::string start = texts.substr(0, texts.size() - 1);  // without its '}'
+                ASSERT_TRUE(f.starts_with(start)) << f;
+                const std::string rest = f.substr(start.size());  // "}" or ",...}"
+                expected = "{" + (rest.starts_with(',') ? rest.substr(1) : rest);
+            }
+            EXPECT_EQ(b, expected) << name << ": " << line;
+        }
+        EXPECT_FALSE(std::getline(bareLines, b)) << name << ": more answers than lines";
     }
 }
 
@@ -533,6 +598,9 @@ TEST(TripleReader, NumbersAreTakenAsTheirLiteralsExactlyAsWritten)
         {"exponent_and_many_digits", "[" + manyDigits + ",\"1\",2]", Triple::Kind::kTexts, {manyDigits, "1", "2"}},
         {"mixed_with_strings_and_escapes", R"(["\u0031",-3.5,"2"])", Triple::Kind::kTexts, {"1", "-3.5", "2"}},
         {"digits_inside_strings_stay", R"(["-1.5e3","[2]","3,4"])", Triple::Kind::kTexts, {"-1.5e3", "[2]", "3,4"}},
+        {"numbers_after_escaped_quotes", R"(["a\"1",2,-3])", Triple::Kind::kTexts, {"a\"1", "2", "-3"}},
+        {"numbers_after_an_escaped_backslash", R"(["\\",7,8e1])", Triple::Kind::kTexts, {"\\", "7", "8e1"}},
+        {"numbers_after_a_nested_one", R"([[5],7,8])", Triple::Kind::kWrongShape, {}},
         {"number_inside_a_nested_array", "[[1],2,3]", Triple::Kind::kWrongShape, {}},
         {"number_as_an_object_value", R"({"a":1e999})", Triple::Kind::kWrongShape, {}},
         {"four_numbers", "[1,2,3,4]", Triple::Kind::kWrongShape, {}},

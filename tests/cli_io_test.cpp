@@ -7,15 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli/batch.h"
 #include "cli/cli.h"
+#include "cli/line_reader.h"
 #include "support/cli_run.h"
 #include "support/numeric_locale.h"
 
@@ -117,13 +121,21 @@ TEST_F(CliIo, BrokenPipeWithSigpipeIgnoredEndsAnEndlessBatch)
     EXPECT_EQ(err.Content(), "quadroots-cli: cannot write the output: Broken pipe\n");
 }
 
-// Runs the quadroots-cli executable with `input` fed through a pipe (by
-// `feed`) and returns its exit status, its output, and its peak resident set
-// in KiB.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Runs quadroots-cli --batch with its input fed through a pipe (by `feed`)
+// under a limit of its address space of 256 MiB, which bounds its peak
+// resident memory too (none under the sanitizer, whose shadow memory does
+// not run under such a limit): the exit status and the output. A child's
+// own peak, as the kernel counts it, starts from the test process's, so the
+// limit is the check.
 struct ProcessRun {
     int status = -1;
     std::string out;
-    long peakKib = 0;
 };
 
 template <typename Feed>
@@ -139,23 +151,30 @@ ProcessRun RunExecutable(Feed feed)
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out.Fd(), 1);
     posix_spawn_file_actions_addclose(&actions, input[1]);
+    const std::string script = std::string(kAddressSanitizer ? "" : "ulimit -v 262144; ") + "exec \"$0\" --batch";
+    char shell[] = "/bin/sh";
+    char dashC[] = "-c";
     char program[] = QUADROOTS_CLI;
-    char option[] = "--batch";
-    char* argv[] = {program, option, nullptr};
+    char* argv[] = {shell, dashC, const_cast<char*>(script.c_str()), program, nullptr};
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, argv, environ);
+    const int spawned = ::posix_spawn(&child, shell, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);
     if (spawned != 0) {
         ::close(input[1]);
         return {};
     }
+    // A program that ends early must not end the test through the feeder.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction saved {};
+    ::sigaction(SIGPIPE, &ignore, &saved);
     feed(input[1]);
     ::close(input[1]);
+    ::sigaction(SIGPIPE, &saved, nullptr);
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.Content(), usage.ru_maxrss};
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.Content()};
 }
 
 // Writes `piece` to `fd` `count` times, then `end`.
@@ -214,13 +233,6 @@ TEST(CliMemory, HostileLinesKeepPeakMemoryBounded)
         });
         EXPECT_EQ(run.status, row.status) << row.name;
         EXPECT_EQ(run.out.substr(0, row.answer.size()), row.answer) << row.name;
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizer's shadow memory and quarantine make the figure its own.
-        static_cast<void>(run.peakKib);
-#else
-        EXPECT_LT(run.peakKib, 256 * 1024) << row.name;
-        std::printf("%s: peak %ld KiB\n", row.name, run.peakKib);
-#endif
     }
 }
 
@@ -414,11 +426,56 @@ TEST(CliSignals, SignalDuringAnUnfinishedLineAnswersOnlyTheCompleteOnes)
     ::sigaction(SIGPIPE, &saved, nullptr);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+// A signal that lands in the reader's look for pending input, while the
+// writer keeps the pipe open: the reader must ask its callback (in the batch,
+// the check for the termination signals) rather than take the cut-short look
+// for input and start a read that may block until the writer closes. A
+// callback that reports no signal of its own lets the reading go on.
+bool gNextPollInterrupted = false;
+
+int PollInterruptedOnce(pollfd* fds, nfds_t count, int timeout)
+{
+    if (std::exchange(gNextPollInterrupted, false)) {
+        errno = EINTR;
+        return -1;
+    }
+    return ::poll(fds, count, timeout);
+}
+
+TEST(LineReaderSignals, AnInterruptedLookForInputGoesToTheCallback)
+{
+    struct Row {
+        const char* name;
+        bool signalArrived;
+        LineReader::Status expected;
+    };
+    const Row rows[] = {
+        {"termination_signal", true, LineReader::Status::kStopped},
+        {"another_signal", false, LineReader::Status::kLine},
+    };
+    for (const Row& row : rows) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const Descriptor readEnd(pipeFds[0]);
+        const Descriptor writeEnd(pipeFds[1]);
+        ASSERT_EQ(::write(writeEnd.Fd(), "[1,2,1]\n", 8), 8);
+        int asked = 0;
+        gNextPollInterrupted = true;
+        LineReader reader(
+            readEnd.Fd(), kMaxLineLength,
+            [&] {
+                ++asked;
+                return !row.signalArrived;
+            },
+            PollInterruptedOnce);
+        std::string_view line;
+        EXPECT_EQ(reader.Next(line), row.expected) << row.name;
+        EXPECT_EQ(asked, 1) << row.name;
+        if (row.expected == LineReader::Status::kLine) {
+            EXPECT_EQ(line, "[1,2,1]") << row.name;
+        }
+    }
+}
 
 // Memory runs out on a line after 300 answered ones, under a limit of the
 // address space: the exit status, the output's lines and standard error.
@@ -485,9 +542,10 @@ void ExpectTheFirst300Answered(const OutOfMemoryRun& run)
 
 // The two places memory can run out, each driven by a limit in the middle of
 // the range where it is the one that runs out (a loop of ulimit -v over the
-// same input shows both ranges). The lower limit: the front end's copies of
-// the long text do not fit, before any arithmetic: std::bad_alloc, the line
-// is answered with an error and the next one read.
+// same input shows both ranges). The lower limit: the front end cannot hold
+// the long line (the reader's buffer does not grow to it) or its copies,
+// before any arithmetic: the line is answered with an error and the next
+// one read.
 TEST(CliMemory, FrontEndOutOfMemoryAnswersTheLineAndGoesOn)
 {
     if (kAddressSanitizer) {
@@ -524,12 +582,15 @@ struct LimitedRun {
     std::string err;
 };
 
-[[maybe_unused]] LimitedRun RunUnderLimit(long limitKib, const std::vector<std::string>& args)
+[[maybe_unused]] LimitedRun RunUnderLimit(long limitKib, const std::vector<std::string>& args,
+                                          std::string_view input = {})
 {
+    const testing::MemoryFile in(input);
     const testing::MemoryFile out;
     const testing::MemoryFile err;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in.Fd(), 0);
     posix_spawn_file_actions_adddup2(&actions, out.Fd(), 1);
     posix_spawn_file_actions_adddup2(&actions, err.Fd(), 2);
     const std::string script =
@@ -610,6 +671,62 @@ TEST(CliMemory, RunningOutOfMemoryOnOneEquationEndsWithItsOwnStatus)
             }
         }
         EXPECT_GT(ranOut, 0) << row.name << ": no limit of the sweep ran out of memory";
+    }
+#endif
+}
+
+// Every mode under a sweep of address-space limits that starts at the least
+// the loader needs: the program answers in full, or ends with status 4 and
+// at most one line on standard error, never by an abort. Near the bottom
+// memory runs out while the runtime starts or the front end sets up, where
+// std::bad_alloc, or even the memory to throw it, may be missing.
+TEST(CliMemory, RunningOutOfMemoryAtStartUpEndsWithItsOwnStatus)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory does not run under a limit of the address space";
+#else
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+    };
+    const Row rows[] = {
+        {"batch", {"--batch"}, "[1,2,1]\n"},
+        {"independent", {"--batch", "--independent"}, "[1,2,1]\n"},
+        {"help", {"--help"}, ""},
+        {"plain", {"1", "-3", "2"}, ""},
+        {"json", {"--json", "1", "-3", "2"}, ""},
+    };
+    for (const Row& row : rows) {
+        const LimitedRun unlimited = RunUnderLimit(0, row.args, row.input);
+        ASSERT_TRUE(WIFEXITED(unlimited.status) && WEXITSTATUS(unlimited.status) == kExitOk) << row.name;
+        int ranOut = 0;
+        int answered = 0;
+        for (long limit = 6600; limit <= 8600; limit += 20) {
+            const LimitedRun run = RunUnderLimit(limit, row.args, row.input);
+            const std::string where = std::string(row.name) + " at " + std::to_string(limit) + " KiB";
+            ASSERT_TRUE(WIFEXITED(run.status)) << where << ": ended by signal " << WTERMSIG(run.status);
+            const int status = WEXITSTATUS(run.status);
+            if (status == 127) {
+                // The loader could not map the program and its libraries,
+                // or the first thread: none of the program ran.
+                EXPECT_EQ(answered + ranOut, 0) << where << ": " << run.err;
+                continue;
+            }
+            if (status == kExitOk) {
+                ++answered;
+                EXPECT_EQ(run.out, unlimited.out) << where;
+                continue;
+            }
+            ASSERT_EQ(status, kExitOutOfMemory) << where << ": " << run.err.substr(0, 200);
+            ++ranOut;
+            EXPECT_TRUE(run.out.empty() || run.out == "{\"error\":\"not enough memory to answer the line\"}\n")
+                << where << ": " << run.out;
+            EXPECT_TRUE(run.err == "" || std::count(run.err.begin(), run.err.end(), '\n') == 1)
+                << where << ": " << run.err;
+        }
+        EXPECT_GT(ranOut, 0) << row.name << ": no limit of the sweep ran out of memory";
+        EXPECT_GT(answered, 0) << row.name << ": no limit of the sweep let it answer";
     }
 #endif
 }

@@ -146,6 +146,10 @@ TEST_F(Cli, UsageErrors)
         {"batch_with_arguments", {"--batch", "1"}},
         {"independent_with_another_argument", {"--batch", "--independent", "1"}},
         {"independent_before_batch", {"--independent", "--batch"}},
+        {"independent_twice", {"--batch", "--independent", "--independent"}},
+        {"no_texts_twice", {"--batch", "--no-texts", "--no-texts"}},
+        {"no_texts_with_another_argument", {"--batch", "--no-texts", "1"}},
+        {"no_texts_without_batch", {"--no-texts", "1", "2", "3"}},
         {"help_with_arguments", {"--help", "1", "2"}},
     };
     for (const auto& row : rows) {
@@ -165,8 +169,8 @@ TEST_F(Cli, HelpAndVersion)
     EXPECT_NE(help.out.find("  3  the input could not be read"), std::string::npos);
     EXPECT_NE(help.out.find("  4  memory ran out: one line on standard error"), std::string::npos);
     // So are the new members and how a signal ends a batch.
-    for (const char* member :
-         {"  roots ", "  complex ", "  equation ", "ends by that same signal", "  --batch --independent\n"}) {
+    for (const char* member : {"  roots ", "  complex ", "  equation ", "ends by that same signal",
+                               "  --batch --independent\n", "  --batch --no-texts\n"}) {
         EXPECT_NE(help.out.find(member), std::string::npos) << member;
     }
     const testing::CliRun shortHelp = RunWith({"-h"});

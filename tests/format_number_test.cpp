@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -117,8 +119,10 @@ std::string ReferenceFormat(double value)
 }
 
 // Seeded doubles of every kind a root can be: short decimals and integers,
-// random bit patterns, values next to powers of ten, subnormals, quotients
-// of small integers. FormatNumber gives the reference's text.
+// random bit patterns, values next to powers of ten, subnormals, values next
+// to a midpoint between two 15-digit decimals (where the shortest text and
+// the exact value may round apart), quotients of small integers.
+// FormatNumber gives the reference's text.
 TEST(FormatAgainstTheTwoRoundings, SeededValues)
 {
     testing::ScopedNumericLocale locale{testing::kPointLocale};
@@ -126,7 +130,7 @@ TEST(FormatAgainstTheTwoRoundings, SeededValues)
     int failures = 0;
     for (int i = 0; i < 400'000 && failures < 5; ++i) {
         double value = 0;
-        switch (i % 5) {
+        switch (i % 6) {
         case 0:  // a short decimal: up to 15 digits at any scale
             value = static_cast<double>(random() % 1'000'000'000'000'000ULL) *
                     std::pow(10.0, static_cast<int>(random() % 60) - 40);
@@ -144,6 +148,13 @@ TEST(FormatAgainstTheTwoRoundings, SeededValues)
         case 3:  // a subnormal or just above
             value = std::bit_cast<double>(random() % (std::uint64_t{1} << 53));
             break;
+        case 4: {  // 15 digits, then a 16th of 2 to 7 and a random tail
+            char text[48];
+            std::snprintf(text, sizeof text, "%lu%014lu%05lue%d", random() % 9 + 1, random() % 100'000'000'000'000U,
+                          (random() % 6 + 2) * 10'000U + random() % 10'000U, static_cast<int>(random() % 600) - 310);
+            value = std::strtod(text, nullptr);
+            break;
+        }
         default:  // a quotient of small integers, as roots are
             value =
                 static_cast<double>(static_cast<int>(random() % 2001) - 1000) / static_cast<double>(random() % 999 + 1);
@@ -159,6 +170,28 @@ TEST(FormatAgainstTheTwoRoundings, SeededValues)
             ADD_FAILURE() << testing::HexFloat(value) << ": formatted " << formatted << ", reference "
                           << ReferenceFormat(value);
             ++failures;
+        }
+    }
+}
+
+// The shortest text is std::to_chars's, for values converted just now and
+// for one converted before four others took its place.
+TEST(ShortestText, IsTheShortestConversion)
+{
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 10'000; ++i) {
+        double values[6];
+        for (double& value : values) {
+            do {
+                value = std::fabs(std::bit_cast<double>(random()));
+            } while (!std::isfinite(value));
+        }
+        values[5] = values[0];
+        for (const double value : values) {
+            char text[32];
+            const std::string_view expected(
+                text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text));
+            ASSERT_EQ(ShortestText(value), expected) << testing::HexFloat(value);
         }
     }
 }
