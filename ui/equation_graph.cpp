@@ -28,12 +28,10 @@ constexpr int kPadding = 6;      // between the area's edge and the plot, in pix
 constexpr qreal kDotRadius = 4;  // of a root's dot
 constexpr qreal kGap = 3;        // between a mark and its text
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
 // A line of the caption as drawn: whole, to be wrapped, or cut to the width.
 QString CaptionLine(const QFontMetrics& metrics, const std::string& line, int width, bool cut)
 {
-    return cut ? metrics.elidedText(FromUtf8(line), Qt::ElideRight, width) : FromUtf8(line);
+    return cut ? metrics.elidedText(QString::fromUtf8(line), Qt::ElideRight, width) : QString::fromUtf8(line);
 }
 
 // Moves `box` inside `bounds` where it sticks out (a box larger than the
@@ -199,7 +197,7 @@ private:
     // inwards, a line further away each round.
     void RootText(std::size_t i)
     {
-        const QString text = FromUtf8(view_.roots[i].label);
+        const QString text = QString::fromUtf8(view_.roots[i].label);
         const QPointF dot = placement_.dots[i];
         const std::optional<QPointF> other =
             placement_.dots.size() == 2 ? std::optional<QPointF>(placement_.dots[1 - i]) : std::nullopt;
@@ -227,7 +225,7 @@ private:
     // Away from the arms first, then beside, then toward them.
     void VertexText()
     {
-        const QString text = FromUtf8(view_.vertexLabel);
+        const QString text = QString::fromUtf8(view_.vertexLabel);
         const QPointF vertex = *placement_.vertex;
         const qreal away = view_.a > 0 ? 1 : -1;
         std::vector<QRectF> boxes;
@@ -320,7 +318,7 @@ private:
                 if (placed[i] || tick.label.empty() || (kind == GraphTextKind::kYTick && tick.value == 0)) {
                     continue;
                 }
-                const QString text = FromUtf8(tick.label);
+                const QString text = QString::fromUtf8(tick.label);
                 const std::vector<QRectF> boxes =
                     kind == GraphTextKind::kXTick ? XTickBoxes(tick, text) : YTickBoxes(tick, text);
                 placed[i] = Take(boxes, text, kind, i, {}, onCurve);
@@ -547,7 +545,7 @@ void EquationGraph::SetSolution(const std::array<std::string, 3>& texts,
 void EquationGraph::Show(std::optional<solver::GraphView> view)
 {
     view_ = std::move(view);
-    setAccessibleDescription(view_ ? FromUtf8(view_->description) : QString());
+    setAccessibleDescription(view_ ? QString::fromUtf8(view_->description) : QString());
     setToolTip(accessibleDescription());
     setVisible(view_.has_value());
     update();

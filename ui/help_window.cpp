@@ -45,14 +45,12 @@ constexpr int kGuideLines = 3;
 constexpr QSize kLeastPicture(300, 220);
 const QString kGuideHeading = QStringLiteral("Как вводить");
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // "Как вводить", the separator written where "{,}" stands.
 QStringList Guide()
 {
     namespace t = solver::texts;
-    const QString largest = FromUtf8(solver::FormatNumber(std::numeric_limits<double>::max()));
-    const auto quoted = [](std::string_view text) { return "«" + FromUtf8(text) + "»"; };
+    const QString largest = QString::fromUtf8(solver::FormatNumber(std::numeric_limits<double>::max()));
+    const auto quoted = [](std::string_view text) { return "«" + QString::fromUtf8(text) + "»"; };
     return {
         QStringLiteral("Коэффициенты уравнения ax² + bx + c = 0 вводятся в поля a, b и c."),
         QStringLiteral("Число пишется цифрами, перед ним может стоять знак + или -. Дробная часть отделяется "
@@ -382,13 +380,13 @@ void HelpWindow::WriteText()
         }();
         picture_->SetSolution(*equation_, solution);
         for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c, solution, failed).steps) {
-            line(FromUtf8(step.text),
+            line(QString::fromUtf8(step.text),
                  step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
         }
     }
     line(QString(), plain);
     line(kGuideHeading, bold);
-    const QString separator = FromUtf8(solver::DecimalSeparator());
+    const QString separator = QString::fromUtf8(solver::DecimalSeparator());
     for (QString& text : Guide()) {
         line(text.replace(QStringLiteral("{,}"), separator), plain, paragraph);
     }
