@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "solver/exact_number_text.h"
-#include "solver/failures.h"
 #include "solver/format_number.h"
 #include "solver/integer_coefficients.h"
 #include "solver/parse_number.h"
@@ -440,16 +439,11 @@ GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::s
 
 std::optional<GraphView> GraphOfEquation(std::string_view aText, std::string_view bText, std::string_view cText)
 {
-    try {
-        DiscardedView texts;
-        const std::optional<Solution> solution = SolveEquation(aText, bText, cText, texts);
-        if (!solution) {
-            return std::nullopt;
-        }
-        return GraphOfSolution(aText, bText, cText, *solution);
-    } catch (const Exception&) {
+    const SolveOutcome outcome = SolveQuietly(aText, bText, cText);
+    if (!outcome.solution) {
         return std::nullopt;
     }
+    return GraphOfSolution(aText, bText, cText, *outcome.solution);
 }
 
 }  // namespace quadroots::solver

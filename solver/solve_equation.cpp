@@ -7,6 +7,7 @@
 
 #include "solver/decimal_value.h"
 #include "solver/equation_texts.h"
+#include "solver/failures.h"
 #include "solver/format_number.h"
 #include "solver/nearest_roots.h"
 #include "solver/parse_number.h"
@@ -149,6 +150,19 @@ std::optional<Solution> SolveEquation(std::string_view aText, std::string_view b
         break;
     }
     return outcome;
+}
+
+SolveOutcome SolveQuietly(std::string_view aText, std::string_view bText, std::string_view cText)
+{
+    // Returned from inside the try, never assigned there: the compiler may
+    // build a trivially copyable result in the place it is assigned to, so
+    // a failure part way would leave that place written.
+    DiscardedView view;
+    try {
+        return {SolveEquation(aText, bText, cText, view), false};
+    } catch (const Exception&) {
+        return {std::nullopt, true};
+    }
 }
 
 }  // namespace quadroots::solver

@@ -24,7 +24,6 @@
 #include "solver/final_period.h"
 #include "solver/format_number.h"
 #include "solver/number_settings.h"
-#include "solver/result_view.h"
 #include "solver/solve_equation.h"
 #include "solver/worked_solution.h"
 #include "ui/beside_or_below_layout.h"
@@ -369,17 +368,10 @@ void HelpWindow::WriteText()
     } else {
         // Solved once: the text and the picture show the same Solution.
         const auto& [a, b, c] = *equation_;
-        const auto [solution, failed] = [this]() -> std::pair<std::optional<solver::Solution>, bool> {
-            solver::DiscardedView view;
-            try {
-                const auto& [aText, bText, cText] = *equation_;
-                return {solver::SolveEquation(aText, bText, cText, view), false};
-            } catch (const solver::Exception&) {
-                return {std::nullopt, true};
-            }
-        }();
-        picture_->SetSolution(*equation_, solution);
-        for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c, solution, failed).steps) {
+        const solver::SolveOutcome outcome = solver::SolveQuietly(a, b, c);
+        picture_->SetSolution(*equation_, outcome.solution);
+        for (const solver::SolutionStep& step :
+             solver::WorkOutSolution(a, b, c, outcome.solution, outcome.failed).steps) {
             line(QString::fromUtf8(step.text),
                  step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
         }
