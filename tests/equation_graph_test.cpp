@@ -18,8 +18,6 @@
 #include <cmath>
 #include <string>
 
-#include "solver/failures.h"
-#include "solver/result_view.h"
 #include "solver/solve_equation.h"
 #include "support/numeric_locale.h"
 
@@ -358,12 +356,7 @@ protected:
     {
         std::optional<solver::Solution> solution;
         if (texts) {
-            solver::DiscardedView view;
-            try {
-                solution = solver::SolveEquation((*texts)[0], (*texts)[1], (*texts)[2], view);
-            } catch (const solver::Exception&) {
-                solution.reset();
-            }
+            solution = solver::SolveQuietly((*texts)[0], (*texts)[1], (*texts)[2]).solution;
         }
         graph_.SetSolution(texts.value_or(std::array<std::string, 3>{}), solution);
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "solver/failures.h"
+#include "solver/result_view.h"
 #include "solver/solve_equation.h"
 #include "solver/worked_solution.h"
 #include "support/numeric_locale.h"
@@ -665,12 +666,6 @@ std::string RandomCoefficient(std::mt19937_64& random)
     }
     return text;
 }
-
-class DiscardedView final : public TResultView {
-public:
-    void SetResult(std::string_view /*text*/) override {}
-    void SetRemark(std::string_view /*text*/) override {}
-};
 
 // Checks every claim of the solution of one equation; the number of faults
 // found.
