@@ -20,9 +20,6 @@ WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, s
     if (!equation.Read(page)) {
         return page.Take();
     }
-    if (failed) {
-        page.MarkFailed();
-    }
     switch (solution ? solution->equationCase : equation.Case()) {
     case EquationCase::kAllZero:
         page.Add(StepKind::kWorking, "a = 0, b = 0 и c = 0: уравнение принимает вид 0 = 0.");
