@@ -213,7 +213,7 @@ std::string Indistinct(const GraphView& view, long double w, const Solution& sol
         return solution.rootCount == 2 ? "Корни x₁ и x₂ так близки, что рисунок не может показать их точно"
                                        : "Вершина так близко к оси x, что рисунок не может показать её точно";
     }
-    if (view.roots.size() != 2 || view.xMin > 0 || view.xMax < 0) {
+    if (view.roots.size() != 2 || !view.TakesInZero()) {
         return {};
     }
     for (std::size_t i = 0; i < 2; ++i) {
@@ -357,6 +357,8 @@ long double GraphView::CurveAt(long double x) const noexcept
 double GraphView::XFraction(long double x) const noexcept { return static_cast<double>((x - xMin) / (xMax - xMin)); }
 
 double GraphView::YFraction(long double y) const noexcept { return static_cast<double>((y - yMin) / (yMax - yMin)); }
+
+bool GraphView::TakesInZero() const noexcept { return xMin <= 0 && 0 <= xMax; }
 
 GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::string_view cText,
                           const Solution& solution)

@@ -79,6 +79,9 @@ struct GraphView {
     // (yMax). Never fails.
     [[nodiscard]] double XFraction(long double x) const noexcept;
     [[nodiscard]] double YFraction(long double y) const noexcept;
+    // Whether x = 0 lies in the window, where the picture draws the y-axis.
+    // Never fails.
+    [[nodiscard]] bool TakesInZero() const noexcept;
 };
 
 // A root is too close to 0 to tell apart at the window's scale when it is

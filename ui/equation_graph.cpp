@@ -117,7 +117,6 @@ public:
 private:
     [[nodiscard]] const QRectF& Plot() const { return placement_.layout.plot; }
     [[nodiscard]] QPointF At(long double x, long double y) const { return PlotPoint(Plot(), view_, x, y); }
-    [[nodiscard]] bool YAxisShown() const { return view_.xMin <= 0 && 0 <= view_.xMax; }
     [[nodiscard]] qreal AxisY() const { return At(0, 0).y(); }
     [[nodiscard]] qreal AxisX() const { return At(0, 0).x(); }
     [[nodiscard]] qreal LineHeight() const { return metrics_.height(); }
@@ -153,7 +152,8 @@ private:
     [[nodiscard]] bool CrossesAxis(const QRectF& box) const
     {
         const auto across = [](qreal line, qreal low, qreal high) { return low - 1 <= line && line <= high + 1; };
-        return across(AxisY(), box.top(), box.bottom()) || (YAxisShown() && across(AxisX(), box.left(), box.right()));
+        return across(AxisY(), box.top(), box.bottom()) ||
+               (view_.TakesInZero() && across(AxisX(), box.left(), box.right()));
     }
 
     // Whether `box` may take a text: `offCurve` asks it to keep off the curve too.
@@ -258,7 +258,7 @@ private:
             }
         }
         Take(boxes, x, GraphTextKind::kAxisName);
-        if (YAxisShown()) {
+        if (view_.TakesInZero()) {
             const QString y = QStringLiteral("y");
             const QPointF top(AxisX(), Plot().top());
             Take({Box(y, top + QPointF(kGap + 4, 0), Qt::AlignLeft | Qt::AlignTop),
@@ -274,7 +274,7 @@ private:
     [[nodiscard]] std::vector<QRectF> XTickBoxes(const solver::GraphTick& tick, const QString& text) const
     {
         const qreal axis = AxisY();
-        if (tick.value == 0 && YAxisShown()) {
+        if (tick.value == 0 && view_.TakesInZero()) {
             // Clear of a dot there.
             std::vector<QRectF> boxes;
             const QPointF origin(AxisX(), axis);
@@ -297,7 +297,7 @@ private:
     [[nodiscard]] std::vector<QRectF> YTickBoxes(const solver::GraphTick& tick, const QString& text) const
     {
         const qreal y = At(0, tick.value).y();
-        if (!YAxisShown()) {
+        if (!view_.TakesInZero()) {
             return {Box(text, {Plot().left() + 1, y}, Qt::AlignLeft | Qt::AlignVCenter),
                     Box(text, {Plot().right() - 1, y}, Qt::AlignRight | Qt::AlignVCenter)};
         }
@@ -372,7 +372,6 @@ private:
     [[nodiscard]] QPointF At(long double x, long double y) const { return PlotPoint(Plot(), view_, x, y); }
     [[nodiscard]] const QRectF& Plot() const { return placement_.layout.plot; }
     [[nodiscard]] QColor Text() const { return palette_.color(QPalette::Text); }
-    [[nodiscard]] bool YAxisShown() const { return view_.xMin <= 0 && 0 <= view_.xMax; }
     [[nodiscard]] qreal AxisY() const { return At(0, 0).y(); }
     [[nodiscard]] qreal AxisX() const { return At(0, 0).x(); }
 
@@ -405,7 +404,7 @@ private:
         const qreal y = AxisY();
         Line({Plot().left(), y}, {Plot().right(), y});
         Arrow({Plot().right(), y}, {-1, 0});
-        if (YAxisShown()) {
+        if (view_.TakesInZero()) {
             const qreal x = AxisX();
             Line({x, Plot().top()}, {x, Plot().bottom()});
             Arrow({x, Plot().top()}, {0, 1});
