@@ -14,7 +14,7 @@
 #include "app/modal_form.h"
 #include "solver/failures.h"
 #include "support/message_box_watcher.h"
-#include "support/modal_watchdog.h"
+#include "support/modal_run.h"
 #include "support/program_windows.h"
 #include "support/screen_pixels.h"
 #include "ui/about_window.h"
@@ -32,12 +32,8 @@ protected:
     // the modal showing has ended, or fails when `whileUp` did not end it.
     void ShowAboutWith(const std::function<void()>& whileUp)
     {
-        const testing::ModalWatchdog watchdog;
-        QTimer::singleShot(30, main_.get(), [this, whileUp] {
-            ASSERT_TRUE(about_->IsShownModally());
-            whileUp();
-        });
-        mainParts_.aboutButton->click();
+        testing::OpenAndRunWhileUp(
+            *about_, [this] { mainParts_.aboutButton->click(); }, whileUp);
     }
 };
 
@@ -193,13 +189,14 @@ TEST_F(AboutWindow, FailureInsideTheModalLoopLeavesItModal)
 
 TEST_F(AboutWindow, HelpWindowShowsModallyToo)
 {
-    const testing::ModalWatchdog watchdog;
-    QTimer::singleShot(30, help_.get(), [&] {
-        EXPECT_TRUE(help_->IsShownModally());
-        EXPECT_FALSE(main_->isEnabled());
-        help_->close();
-    });
-    QTest::keyClick(main_.get(), Qt::Key_F1);
+    bool mainDisabled = false;
+    testing::OpenAndRunWhileUp(
+        *help_, [this] { QTest::keyClick(main_.get(), Qt::Key_F1); },
+        [&] {
+            mainDisabled = !main_->isEnabled();
+            help_->close();
+        });
+    EXPECT_TRUE(mainDisabled);
     EXPECT_FALSE(help_->isVisible());
     EXPECT_TRUE(main_->isEnabled());
 }
@@ -213,33 +210,12 @@ struct ModalRow {
     QPushButton* ok;
 };
 
-// Waits for `window` to become active, as a window manager makes it; the
-// offscreen platform, or a window manager slowed by a loaded machine, may
-// leave that to the test. A window's shortcuts (Esc) take keys only while it
-// is active.
-void WaitForActive(QWidget* window)
-{
-    if (!QTest::qWaitForWindowActive(window, 1000) || QApplication::activeWindow() != window) {
-        QApplication::setActiveWindow(window);
-    }
-    ASSERT_EQ(QApplication::activeWindow(), window);
-}
-
-// Runs `open`, then `whileUp` once `form` is shown modally and active;
-// returns when the showing has ended (the watchdog ends one that `whileUp`
-// did not, and fails the test).
+// Runs the row's `open`, then `whileUp` once its form is shown modally and
+// active.
 void OpenAndRunWhileUp(const ModalRow& row, const std::function<void()>& whileUp)
 {
-    bool ran = false;
-    const testing::ModalWatchdog watchdog;
-    QTimer::singleShot(30, row.form, [&] {
-        ran = true;
-        EXPECT_TRUE(row.form->IsShownModally()) << row.name;
-        WaitForActive(row.form);
-        whileUp();
-    });
-    row.open();
-    EXPECT_TRUE(ran) << row.name << " did not open";
+    SCOPED_TRACE(row.name);
+    testing::OpenAndRunWhileUp(*row.form, row.open, whileUp);
 }
 
 class ModalWindows : public testing::ProgramWindows {
@@ -258,7 +234,7 @@ protected:
     }
 
     // The main window active, as after a modal one has gone.
-    void WaitForTheMainWindowActive() { WaitForActive(main_.get()); }
+    void WaitForTheMainWindowActive() { testing::WaitForActive(main_.get()); }
 };
 
 // Modal to the toolkit as well while up, so that the activation stays with

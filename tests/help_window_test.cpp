@@ -11,7 +11,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -21,7 +20,7 @@
 #include "app/application.h"
 #include "app/modal_form.h"
 #include "solver/number_settings.h"
-#include "support/modal_watchdog.h"
+#include "support/modal_run.h"
 #include "support/numeric_locale.h"
 #include "support/program_windows.h"
 #include "ui/about_window.h"
@@ -45,37 +44,21 @@ protected:
 
     // Presses F1 in the main window and runs `whileUp` once the help window
     // is up, shown modally and active (its shortcuts, Esc, take keys only
-    // then); returns when the modal showing has ended. The watchdog ends a
-    // showing that `whileUp` failed to end, and fails the test.
+    // then); returns when the modal showing has ended.
     void PressF1With(const std::function<void()>& whileUp)
     {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, help_.get(), [&] {
-            if (ran || !help_->IsShownModally() || !help_->isVisible()) {
-                return;
-            }
-            ran = true;
-            poll.stop();
-            // The offscreen platform, or a window manager slowed by a loaded
-            // machine, may leave the activation to the test.
-            if (!QTest::qWaitForWindowActive(help_.get(), 1000) || QApplication::activeWindow() != help_.get()) {
-                QApplication::setActiveWindow(help_.get());
-            }
-            EXPECT_EQ(QApplication::activeWindow(), help_.get());
-            whileUp();
-        });
-        poll.start();
-        const testing::ModalWatchdog watchdog;
-        // F1 is a shortcut of the main window: it acts while that is the
-        // active window. The offscreen platform, with no window manager,
-        // leaves no window active after a modal one has hidden; under X
-        // the main window is active again (the end-to-end test presses F1
-        // there twice).
-        QApplication::setActiveWindow(main_.get());
-        QTest::keyClick(main_.get(), Qt::Key_F1);
-        EXPECT_TRUE(ran) << "F1 did not show the help window";
+        testing::OpenAndRunWhileUp(
+            *help_,
+            [this] {
+                // F1 is a shortcut of the main window: it acts while that is
+                // the active window. The offscreen platform, with no window
+                // manager, leaves no window active after a modal one has
+                // hidden; under X the main window is active again (the
+                // end-to-end test presses F1 there twice).
+                QApplication::setActiveWindow(main_.get());
+                QTest::keyClick(main_.get(), Qt::Key_F1);
+            },
+            whileUp);
     }
 
     [[nodiscard]] QString HelpText() const { return helpParts_.text->toPlainText(); }
