@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "solver/exact_number_text.h"
-#include "solver/failures.h"
 #include "solver/format_number.h"
 #include "solver/integer_coefficients.h"
 #include "solver/parse_number.h"
@@ -28,15 +27,6 @@ constexpr long double kMargin = 0.1L;     // of the y range, over each end
 constexpr long double kLeastWidth = 0x1p-52L;
 constexpr long double kMarkMargin = 0.2L;  // beyond the x-axis or the vertex at an end
 
-// A number as the picture writes it, with the true minus.
-std::string ShortText(std::string text)
-{
-    for (std::size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at)) {
-        text.replace(at, 1, "−");
-    }
-    return text;
-}
-
 // FormatNumber of a tick's value where its 15 digits name it, so that no
 // tick reads as a neighbour or as a root it stands beside (26.999999999999998
 // is not "27"); nothing beyond the double range, where FormatNumber would
@@ -46,7 +36,7 @@ std::string TickText(long double value, long double step)
     if (std::fabs(value) > DBL_MAX || std::fabs(value) * 1e-13L > step) {
         return {};
     }
-    return ShortText(FormatNumber(static_cast<double>(value)));
+    return WithTrueMinus(FormatNumber(static_cast<double>(value)));
 }
 
 // Ticks at whole multiples of a step of 1, 2 or 5 times a power of ten,
@@ -151,8 +141,7 @@ std::array<mpq_class, 2> Vertex(const std::array<DecimalValue, 3>& exact)
     // The integers are the values times 10^-scale: h is the same for both,
     // k is 10^scale times the integer equation's.
     const std::int64_t scale = LeastScale(values);
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    const mpz_class power = PowerOfTen(static_cast<unsigned long>(scale < 0 ? -scale : scale));
     mpq_class h(-ib, 2 * ia);
     mpq_class k(-(ib * ib - 4 * ia * ic) * (scale > 0 ? power : mpz_class(1)), 4 * ia * (scale < 0 ? power : 1));
     h.canonicalize();
@@ -224,7 +213,7 @@ std::string Indistinct(const GraphView& view, long double w, const Solution& sol
         return solution.rootCount == 2 ? "Корни x₁ и x₂ так близки, что рисунок не может показать их точно"
                                        : "Вершина так близко к оси x, что рисунок не может показать её точно";
     }
-    if (view.roots.size() != 2 || view.xMin > 0 || view.xMax < 0) {
+    if (view.roots.size() != 2 || !view.TakesInZero()) {
         return {};
     }
     for (std::size_t i = 0; i < 2; ++i) {
@@ -264,7 +253,7 @@ std::string ShortNumberText(double value, int digits)
         }
         std::string shown;
         AppendNumberLayout(shown, value < 0, significand, std::strtol(written.data() + e + 1, nullptr, 10) + 1);
-        return ShortText(std::move(shown));
+        return WithTrueMinus(shown);
     }
     return ShortNumberText(mpq_class(value), digits);
 }
@@ -284,9 +273,8 @@ std::string ShortNumberText(const mpq_class& value, int digits)
         return std::string_view(buffer.data());
     };
     const std::string_view four = rounded(std::max(digits + 1, 4));
-    mpz_class power;
     const long shift = static_cast<long>(exponent) - static_cast<long>(four.size());
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(shift < 0 ? -shift : shift));
+    const mpz_class power = PowerOfTen(static_cast<unsigned long>(shift < 0 ? -shift : shift));
     const mpz_class significand{std::string(four)};
     mpq_class rounded4 = shift < 0 ? mpq_class(significand, power) : mpq_class(significand * power);
     rounded4.canonicalize();
@@ -294,7 +282,7 @@ std::string ShortNumberText(const mpq_class& value, int digits)
     const std::string_view shown = exact ? four : rounded(digits);
     std::string text = exact ? "" : "≈";
     AppendNumberLayout(text, value < 0, shown, exponent);
-    return ShortText(std::move(text));
+    return WithTrueMinus(text);
 }
 
 std::string SpokenText(std::string_view text)
@@ -369,6 +357,8 @@ long double GraphView::CurveAt(long double x) const noexcept
 double GraphView::XFraction(long double x) const noexcept { return static_cast<double>((x - xMin) / (xMax - xMin)); }
 
 double GraphView::YFraction(long double y) const noexcept { return static_cast<double>((y - yMin) / (yMax - yMin)); }
+
+bool GraphView::TakesInZero() const noexcept { return xMin <= 0 && 0 <= xMax; }
 
 GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::string_view cText,
                           const Solution& solution)
@@ -451,16 +441,11 @@ GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::s
 
 std::optional<GraphView> GraphOfEquation(std::string_view aText, std::string_view bText, std::string_view cText)
 {
-    try {
-        DiscardedView texts;
-        const std::optional<Solution> solution = SolveEquation(aText, bText, cText, texts);
-        if (!solution) {
-            return std::nullopt;
-        }
-        return GraphOfSolution(aText, bText, cText, *solution);
-    } catch (const Exception&) {
+    const SolveOutcome outcome = SolveQuietly(aText, bText, cText);
+    if (!outcome.solution) {
         return std::nullopt;
     }
+    return GraphOfSolution(aText, bText, cText, *outcome.solution);
 }
 
 }  // namespace quadroots::solver

@@ -11,26 +11,12 @@
 
 namespace quadroots::solver {
 
-// What the picture of an equation draws: y = a x^2 + b x + c over a window
-// of the plane. Values are long doubles, whose range (about 1e4932) holds
-// every y the picture meets for double coefficients, so nothing overflows.
-//
-// The window is chosen from the roots and the vertex, never from a fixed
-// range, so the curve's shape shows at any scale of the numbers:
-// - a parabola: centred on the vertex h, half-width 1.25 w, where w is the
-//   half-distance of the roots (for D < 0 the imaginary part of the complex
-//   pair, where the curve rises by |yv| from its vertex), or for a double root
-//   |h|, or 1 when that is 0;
-// - a line: centred on its root r, half-width 1.25 |r|, or 1.25 when r = 0;
-// - the identity and the contradiction: -2.5 to 2.5;
-// then widened about its centre to take in x = 0 when 0 is at most its
-// width away; the y range is the curve's over it with y = 0 added (the
-// roots lie on the x-axis, and for D < 0 the gap to it is the point), 20 %
-// more beyond the axis or the vertex at an end, 10 % beyond the curve's.
 struct GraphTick {
     long double value;
-    std::string label;  // FormatNumber of the value; empty where it repeats
-                        // its neighbour's text or is beyond the double range
+    // FormatNumber of the value with the true minus; empty where it repeats
+    // another tick's text, is beyond the double range, or the window is
+    // narrower than its 13th digit.
+    std::string label;
 };
 
 struct GraphRoot {
@@ -42,12 +28,28 @@ struct GraphRoot {
 };
 
 enum class GraphCurve {
-    kParabola,  // y = a (x - h)^2 + yv
+    kParabola,  // y = a (x - h)^2 + k
     kLine,      // y = a (x - r), r the root
     kXAxis,     // 0 = 0: every x is a root, the curve is the axis itself
     kNone,      // a = b = 0, c != 0: no x, nothing to draw
 };
 
+// What the picture of an equation draws: y = a x^2 + b x + c over a window
+// of the plane. Values are long doubles, whose range (about 1e4932) holds
+// every y the picture meets for double coefficients, so nothing overflows.
+//
+// The window is chosen from the roots and the vertex, never from a fixed
+// range, so the curve's shape shows at any scale of the numbers:
+// - a parabola: centred on the vertex h, half-width 1.25 w, where w is the
+//   half-distance of the roots (for D < 0 the imaginary part of the complex
+//   pair, where the curve rises by |k| from its vertex), or for a double root
+//   |h|, or 1 when that is 0;
+// - a line: centred on its root r, half-width 1.25 |r|, or 1.25 when r = 0;
+// - the identity and the contradiction: -2.5 to 2.5;
+// then widened about its centre to take in x = 0 when 0 is at most its
+// width away; the y range is the curve's over it with y = 0 added (the
+// roots lie on the x-axis, and for D < 0 the gap to it is the point), 20 %
+// more beyond the axis or the vertex at an end, 10 % beyond the curve's.
 struct GraphView {
     GraphCurve curve = GraphCurve::kNone;
     long double a = 0;  // the leading coefficient (the slope for a line)
@@ -77,6 +79,9 @@ struct GraphView {
     // (yMax). Never fails.
     [[nodiscard]] double XFraction(long double x) const noexcept;
     [[nodiscard]] double YFraction(long double y) const noexcept;
+    // Whether x = 0 lies in the window, where the picture draws the y-axis.
+    // Never fails.
+    [[nodiscard]] bool TakesInZero() const noexcept;
 };
 
 // A root is too close to 0 to tell apart at the window's scale when it is

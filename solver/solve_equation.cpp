@@ -4,9 +4,11 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "solver/decimal_value.h"
 #include "solver/equation_texts.h"
+#include "solver/failures.h"
 #include "solver/format_number.h"
 #include "solver/nearest_roots.h"
 #include "solver/parse_number.h"
@@ -176,6 +178,14 @@ std::optional<Solution> SolveEquation(std::string_view aText, std::string_view b
         return std::nullopt;
     }
     return outcome;
+}
+
+SolveOutcome SolveQuietly(std::string_view aText, std::string_view bText, std::string_view cText)
+{
+    DiscardedView view;
+    std::optional<Failure> failure;
+    std::optional<Solution> solution = SolveEquation(aText, bText, cText, view, failure);
+    return {std::move(solution), failure.has_value()};
 }
 
 }  // namespace quadroots::solver

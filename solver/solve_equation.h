@@ -64,4 +64,14 @@ std::optional<Solution> SolveEquation(std::string_view aText, std::string_view b
 std::optional<Solution> SolveEquation(std::string_view aText, std::string_view bText, std::string_view cText,
                                       TResultView& view, std::optional<Failure>& failure);
 
+// What SolveEquation returns for the texts, with its texts discarded: the
+// Solution (nothing for a prompt or a failure), and whether it raised a
+// failure, for the front ends that show the working and write a failure
+// their own way. Never fails (std::bad_alloc aside).
+struct SolveOutcome {
+    std::optional<Solution> solution;
+    bool failed = false;
+};
+[[nodiscard]] SolveOutcome SolveQuietly(std::string_view aText, std::string_view bText, std::string_view cText);
+
 }  // namespace quadroots::solver

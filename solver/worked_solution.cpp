@@ -1,9 +1,5 @@
 #include "solver/worked_solution.h"
 
-#include <utility>
-
-#include "solver/failures.h"
-#include "solver/result_view.h"
 #include "solver/solve_equation.h"
 #include "solver/worked_solution_cases.h"
 #include "solver/worked_solution_equation.h"
@@ -23,9 +19,6 @@ WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, s
     worked_solution::Equation equation(aText, bText, cText);
     if (!equation.Read(page)) {
         return page.Take();
-    }
-    if (failed) {
-        page.MarkFailed();
     }
     switch (solution ? solution->equationCase : equation.Case()) {
     case EquationCase::kAllZero:
@@ -69,18 +62,8 @@ WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, s
 
 WorkedSolution WorkOutSolution(std::string_view aText, std::string_view bText, std::string_view cText)
 {
-    // Made inside the try, never assigned there: the compiler may build a
-    // trivially copyable result in the place it is assigned to, so a failure
-    // part way would leave that place written.
-    const auto [solution, failed] = [&]() -> std::pair<std::optional<Solution>, bool> {
-        DiscardedView view;
-        try {
-            return {SolveEquation(aText, bText, cText, view), false};
-        } catch (const Exception&) {
-            return {std::nullopt, true};
-        }
-    }();
-    return WorkOutSolution(aText, bText, cText, solution, failed);
+    const SolveOutcome outcome = SolveQuietly(aText, bText, cText);
+    return WorkOutSolution(aText, bText, cText, outcome.solution, outcome.failed);
 }
 
 std::string_view StepKindName(StepKind kind) noexcept

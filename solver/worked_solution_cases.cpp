@@ -79,6 +79,23 @@ std::string RootOfDiscriminant(const mpz_class& d, const std::optional<SquareRoo
     return rootText;
 }
 
+// The line of both roots (p ± k√m)/r: `formula`, its numbers put in
+// (`putIn`, "" where not written), and for an irrational √ its reduced
+// form: "x₁,₂ = (−b ± √D)/(2a) = (3 ± 3√5)/6 = (1 ± √5)/2".
+void WriteBothRoots(Page& page, std::string formula, const std::string& putIn,
+                    const std::optional<SquareRootForm>& root, const mpz_class& p, const mpz_class& r)
+{
+    Chain roots(std::move(formula));
+    roots.Equals(putIn);
+    if (root && root->m != 1) {
+        const ReducedSurd reduced = Reduce(p, root->k, root->m, r);
+        if (reduced.Short()) {
+            roots.Equals(SurdText(reduced.p, kPlusMinus, reduced.q, reduced.m, reduced.r));
+        }
+    }
+    page.Add(StepKind::kWorking, roots.Text());
+}
+
 // a x² + b x + c = 0 by D = b² − 4ac, a > 0.
 void WriteByDiscriminant(const Equation& equation, Page& page)
 {
@@ -124,15 +141,7 @@ void WriteByDiscriminant(const Equation& equation, Page& page)
     const auto withSign = [&](std::string_view op) {
         return putIn ? Fraction(Math(minusB) + " " + std::string(op) + " " + rootText, Math(twoA), true) : "";
     };
-    Chain roots("x₁,₂ = (−b ± √D)/(2a)");
-    roots.Equals(withSign(kPlusMinus));
-    if (root && root->m != 1) {
-        const ReducedSurd reduced = Reduce(-b, root->k, root->m, 2 * a);
-        if (reduced.Short()) {
-            roots.Equals(SurdText(reduced.p, kPlusMinus, reduced.q, reduced.m, reduced.r));
-        }
-    }
-    page.Add(StepKind::kWorking, roots.Text());
+    WriteBothRoots(page, "x₁,₂ = (−b ± √D)/(2a)", withSign(kPlusMinus), root, -b, 2 * a);
     WriteFormulaRoots(equation, page, withSign("+"), x1, withSign(kMinus), x2, b <= 0);
 }
 
@@ -194,15 +203,7 @@ void WriteByHalfB(const Equation& equation, const EvenB& even, Page& page)
     const auto withSign = [&](std::string_view op) {
         return rootText.empty() ? "" : Fraction(Integer(-k) + " " + std::string(op) + " " + rootText, Integer(a), true);
     };
-    Chain roots("x₁,₂ = (−k ± √D₁)/a");
-    roots.Equals(withSign(kPlusMinus));
-    if (root && root->m != 1) {
-        const ReducedSurd reduced = Reduce(-k, root->k, root->m, a);
-        if (reduced.Short()) {
-            roots.Equals(SurdText(reduced.p, kPlusMinus, reduced.q, reduced.m, reduced.r));
-        }
-    }
-    page.Add(StepKind::kWorking, roots.Text());
+    WriteBothRoots(page, "x₁,₂ = (−k ± √D₁)/a", withSign(kPlusMinus), root, -k, a);
     WriteFormulaRoots(equation, page, withSign("+"), x1, withSign(kMinus), x2, k <= 0);
 }
 

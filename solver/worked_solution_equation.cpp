@@ -36,7 +36,6 @@ bool Equation::Read(Page& page)
     }
     for (Coefficient* coefficient : {&a, &b, &c}) {
         if (!Read(*coefficient, page)) {
-            page.MarkFailed();
             return false;
         }
     }

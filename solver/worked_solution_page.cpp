@@ -23,7 +23,7 @@ void Page::WriteFinalAnswer(std::initializer_list<const RootValue*> ascending)
 
 void Page::WriteOneRoot(const std::string& formula, const std::string& putIn, const RootValue& root)
 {
-    if (failed_) {
+    if (SolverFailed()) {
         WriteBeyondRange(formula, putIn, "x", root);
         return;
     }
@@ -34,7 +34,7 @@ void Page::WriteOneRoot(const std::string& formula, const std::string& putIn, co
 void Page::WriteTwoRoots(const std::string& x1PutIn, const RootValue& x1, const std::string& x2PutIn,
                          const RootValue& x2, bool x1Larger, bool x1Lower, const std::string& check)
 {
-    if (failed_) {
+    if (SolverFailed()) {
         WriteOverflow(x1Larger ? "x₁" : "x₂", x1Larger ? x1 : x2);
         return;
     }

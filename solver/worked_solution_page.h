@@ -18,15 +18,13 @@ namespace quadroots::solver::worked_solution {
 // written here for every case alike.
 class Page {
 public:
-    Page(const std::optional<Solution>& solved, bool failed) : solved_(solved), failed_(failed) {}
+    Page(const std::optional<Solution>& solved, bool failed) : solved_(solved) { solution_.failed = failed; }
 
     void Add(StepKind kind, std::string text) { solution_.steps.push_back({kind, std::move(text)}); }
-    // The page ends in a failure (WorkedSolution::failed).
-    void MarkFailed() { solution_.failed = true; }
     [[nodiscard]] WorkedSolution Take() { return std::move(solution_); }
 
-    // SolveEquation raised a failure for the texts.
-    [[nodiscard]] bool SolverFailed() const { return failed_; }
+    // SolveEquation raised a failure for the texts (WorkedSolution::failed).
+    [[nodiscard]] bool SolverFailed() const { return solution_.failed; }
 
     // The number of real roots: SolveEquation's, or, where it failed, that
     // of the sign of the discriminant.
@@ -60,7 +58,6 @@ public:
 
 private:
     const std::optional<Solution>& solved_;
-    bool failed_;
     WorkedSolution solution_;
 };
 

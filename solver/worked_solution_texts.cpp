@@ -26,25 +26,18 @@ std::string ImaginaryText(const std::string& magnitude)
 
 }  // namespace
 
-// A number in the mathematics, with the true minus, in its exponent too.
-// Only texts the program writes come here, never a text as typed.
 std::string Math(std::string_view number) { return WithTrueMinus(number); }
 
 std::string Math(const NumberText& number) { return Math(number.text); }
 
-// A number inside a formula: in parentheses when a sign, an exponent or a
-// fraction bar would otherwise read as part of the formula: (−3)², 4 · 1 · (−2).
 std::string Operand(const std::string& number)
 {
     const bool plain = !number.starts_with(kMinus) && number.find_first_of("E/") == std::string::npos;
     return plain ? number : "(" + number + ")";
 }
 
-// A number after "+" or "·": in parentheses only when it is negative, 2 + 1/3, 4 · (−2).
 std::string Signed(const std::string& number) { return number.starts_with(kMinus) ? "(" + number + ")" : number; }
 
-// "p/q" put in for a quotient, or p alone where q is 1, for nobody divides
-// by 1; a `compound` numerator ("7 ± 5") is bracketed only over a q.
 std::string Fraction(const std::string& numerator, const std::string& denominator, bool compound)
 {
     if (denominator == "1") {
@@ -117,8 +110,6 @@ RootValue Rational(const mpq_class& value)
     return root;
 }
 
-// (p + sign √d)/r with √d = k√m as SimplestSquareRoot gives it (or none):
-// in lowest terms, rational where m = 1.
 RootValue SurdRoot(const mpz_class& p, int sign, const mpz_class& d, const std::optional<SquareRootForm>& root,
                    const mpz_class& r)
 {
@@ -140,7 +131,6 @@ RootValue SurdRoot(const mpz_class& p, int sign, const mpz_class& d, const std::
     return value;
 }
 
-// "x₁ = substituted = exact ≈ rounded", each part once.
 std::string RootLine(std::string_view name, const std::string& substituted, const RootValue& root)
 {
     Chain line{std::string(name)};

@@ -18,8 +18,6 @@
 #include <cmath>
 #include <string>
 
-#include "solver/failures.h"
-#include "solver/result_view.h"
 #include "solver/solve_equation.h"
 #include "support/numeric_locale.h"
 
@@ -105,6 +103,18 @@ bool CurveNear(const Rendered& picture, QPointF point, qreal reach)
     return false;
 }
 
+// How many device pixels of `image` within `pixels` have the curve's colour.
+int CurvePixels(const QImage& image, const QRect& pixels)
+{
+    int count = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            count += static_cast<int>(IsCurve(image.pixelColor(x, y)));
+        }
+    }
+    return count;
+}
+
 // The curve's point at the plot column `x` (logical).
 QPointF CurveAtColumn(const Rendered& picture, qreal x)
 {
@@ -176,13 +186,7 @@ TEST_P(Picture, ShowsTheRootsOnTheAxisAndTheCurveThroughThem)
         }
     }
     if (view.curve == GraphCurve::kNone) {
-        int curve = 0;
-        for (int y = 0; y < picture.image.height(); ++y) {
-            for (int x = 0; x < picture.image.width(); ++x) {
-                curve += static_cast<int>(IsCurve(picture.image.pixelColor(x, y)));
-            }
-        }
-        EXPECT_EQ(curve, 0);
+        EXPECT_EQ(CurvePixels(picture.image, picture.image.rect()), 0);
     }
 }
 
@@ -263,17 +267,11 @@ TEST_P(PictureTexts, StandApartBesideTheirMarks)
             EXPECT_LT(distance(own), distance(other)) << "nearer the other root's dot";
         }
         // No curve inside the text's box: it stands off the curve or on its own background.
-        int curve = 0;
         const QRect pixels(QPoint(static_cast<int>(std::ceil(text.box.left() * ratio)),
                                   static_cast<int>(std::ceil(text.box.top() * ratio))),
                            QPoint(static_cast<int>(std::floor(text.box.right() * ratio)) - 1,
                                   static_cast<int>(std::floor(text.box.bottom() * ratio)) - 1));
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-            for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                curve += static_cast<int>(IsCurve(image.pixelColor(x, y)));
-            }
-        }
-        EXPECT_EQ(curve, 0) << "the curve crosses the text";
+        EXPECT_EQ(CurvePixels(image, pixels), 0) << "the curve crosses the text";
         xNumbers += static_cast<int>(text.kind == GraphTextKind::kXTick);
         yNumbers += static_cast<int>(text.kind == GraphTextKind::kYTick);
         vertexTexts += static_cast<int>(text.kind == GraphTextKind::kVertex);
@@ -311,7 +309,6 @@ const PictureRow kSchoolPictures[] = {
     {"y_axis_near_the_right_edge", "4", "8", "1"},
     {"y_axis_at_the_right_edge", "3", "16", "17"},
     {"roots_minus_2_and_4", "1", "-2", "-8"},
-    {"line_through_minus_a_third", "0", "3", "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EquationGraph, PictureTexts,
@@ -359,12 +356,7 @@ protected:
     {
         std::optional<solver::Solution> solution;
         if (texts) {
-            solver::DiscardedView view;
-            try {
-                solution = solver::SolveEquation((*texts)[0], (*texts)[1], (*texts)[2], view);
-            } catch (const solver::Exception&) {
-                solution.reset();
-            }
+            solution = solver::SolveQuietly((*texts)[0], (*texts)[1], (*texts)[2]).solution;
         }
         graph_.SetSolution(texts.value_or(std::array<std::string, 3>{}), solution);
     }

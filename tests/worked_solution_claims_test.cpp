@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "solver/failures.h"
+#include "solver/result_view.h"
 #include "solver/solve_equation.h"
 #include "solver/worked_solution.h"
 #include "support/numeric_locale.h"
@@ -48,6 +49,14 @@ std::string Ascii(std::string text)
         text.replace(at, 3, "-");
     }
     return text;
+}
+
+// 10^n exactly, for n of either sign.
+mpq_class TenToThe(long n)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(n)));
+    return n >= 0 ? mpq_class(power) : mpq_class(1, power);
 }
 
 // A decimal text ("-3.4", "1E-5", "2.5e3") as an exact rational.
@@ -94,11 +103,8 @@ std::optional<mpq_class> ParseDecimal(std::string text)
     if (i != text.size()) {
         return std::nullopt;
     }
-    mpz_class integer(digits.empty() ? "0" : digits, 10);
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
-    mpq_class value = exponent >= 0 ? mpq_class(integer * power) : mpq_class(integer, power);
-    value.canonicalize();
+    const mpz_class integer(digits.empty() ? "0" : digits, 10);
+    const mpq_class value = integer * TenToThe(exponent);
     return negative ? mpq_class(-value) : value;
 }
 
@@ -135,18 +141,13 @@ Rounded RoundExactly(const mpq_class& value)
     // e with 10^(e-1) <= magnitude < 10^e.
     long e = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) -
              static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
-    const auto power = [](long n) {
-        mpz_class p;
-        mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(n)));
-        return n >= 0 ? mpq_class(p) : mpq_class(1, p);
-    };
-    while (magnitude >= power(e)) {
+    while (magnitude >= TenToThe(e)) {
         ++e;
     }
-    while (magnitude < power(e - 1)) {
+    while (magnitude < TenToThe(e - 1)) {
         --e;
     }
-    const mpq_class scaled = magnitude * power(15 - e);  // in [10^14, 10^15)
+    const mpq_class scaled = magnitude * TenToThe(15 - e);  // in [10^14, 10^15)
     mpz_class q;
     mpz_class rem;
     mpz_fdiv_qr(q.get_mpz_t(), rem.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
@@ -185,12 +186,8 @@ Rounded RoundReal(Real value)
 // The value 0.digits x 10^e of a rounded text.
 mpq_class Value(const Rounded& r)
 {
-    mpz_class digits(r.digits, 10);
-    const long e = r.e - static_cast<long>(r.digits.size());
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(e)));
-    mpq_class value = e >= 0 ? mpq_class(digits * power) : mpq_class(digits, power);
-    value.canonicalize();
+    const mpz_class digits(r.digits, 10);
+    const mpq_class value = digits * TenToThe(r.e - static_cast<long>(r.digits.size()));
     return r.negative ? mpq_class(-value) : value;
 }
 
@@ -669,12 +666,6 @@ std::string RandomCoefficient(std::mt19937_64& random)
     }
     return text;
 }
-
-class DiscardedView final : public TResultView {
-public:
-    void SetResult(std::string_view /*text*/) override {}
-    void SetRemark(std::string_view /*text*/) override {}
-};
 
 // Checks every claim of the solution of one equation; the number of faults
 // found.

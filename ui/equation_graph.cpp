@@ -28,12 +28,10 @@ constexpr int kPadding = 6;      // between the area's edge and the plot, in pix
 constexpr qreal kDotRadius = 4;  // of a root's dot
 constexpr qreal kGap = 3;        // between a mark and its text
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
 // A line of the caption as drawn: whole, to be wrapped, or cut to the width.
 QString CaptionLine(const QFontMetrics& metrics, const std::string& line, int width, bool cut)
 {
-    return cut ? metrics.elidedText(FromUtf8(line), Qt::ElideRight, width) : FromUtf8(line);
+    return cut ? metrics.elidedText(QString::fromUtf8(line), Qt::ElideRight, width) : QString::fromUtf8(line);
 }
 
 // Moves `box` inside `bounds` where it sticks out (a box larger than the
@@ -119,7 +117,6 @@ public:
 private:
     [[nodiscard]] const QRectF& Plot() const { return placement_.layout.plot; }
     [[nodiscard]] QPointF At(long double x, long double y) const { return PlotPoint(Plot(), view_, x, y); }
-    [[nodiscard]] bool YAxisShown() const { return view_.xMin <= 0 && 0 <= view_.xMax; }
     [[nodiscard]] qreal AxisY() const { return At(0, 0).y(); }
     [[nodiscard]] qreal AxisX() const { return At(0, 0).x(); }
     [[nodiscard]] qreal LineHeight() const { return metrics_.height(); }
@@ -155,7 +152,8 @@ private:
     [[nodiscard]] bool CrossesAxis(const QRectF& box) const
     {
         const auto across = [](qreal line, qreal low, qreal high) { return low - 1 <= line && line <= high + 1; };
-        return across(AxisY(), box.top(), box.bottom()) || (YAxisShown() && across(AxisX(), box.left(), box.right()));
+        return across(AxisY(), box.top(), box.bottom()) ||
+               (view_.TakesInZero() && across(AxisX(), box.left(), box.right()));
     }
 
     // Whether `box` may take a text: `offCurve` asks it to keep off the curve too.
@@ -199,7 +197,7 @@ private:
     // inwards, a line further away each round.
     void RootText(std::size_t i)
     {
-        const QString text = FromUtf8(view_.roots[i].label);
+        const QString text = QString::fromUtf8(view_.roots[i].label);
         const QPointF dot = placement_.dots[i];
         const std::optional<QPointF> other =
             placement_.dots.size() == 2 ? std::optional<QPointF>(placement_.dots[1 - i]) : std::nullopt;
@@ -227,7 +225,7 @@ private:
     // Away from the arms first, then beside, then toward them.
     void VertexText()
     {
-        const QString text = FromUtf8(view_.vertexLabel);
+        const QString text = QString::fromUtf8(view_.vertexLabel);
         const QPointF vertex = *placement_.vertex;
         const qreal away = view_.a > 0 ? 1 : -1;
         std::vector<QRectF> boxes;
@@ -260,7 +258,7 @@ private:
             }
         }
         Take(boxes, x, GraphTextKind::kAxisName);
-        if (YAxisShown()) {
+        if (view_.TakesInZero()) {
             const QString y = QStringLiteral("y");
             const QPointF top(AxisX(), Plot().top());
             Take({Box(y, top + QPointF(kGap + 4, 0), Qt::AlignLeft | Qt::AlignTop),
@@ -276,7 +274,7 @@ private:
     [[nodiscard]] std::vector<QRectF> XTickBoxes(const solver::GraphTick& tick, const QString& text) const
     {
         const qreal axis = AxisY();
-        if (tick.value == 0 && YAxisShown()) {
+        if (tick.value == 0 && view_.TakesInZero()) {
             // Clear of a dot there.
             std::vector<QRectF> boxes;
             const QPointF origin(AxisX(), axis);
@@ -299,7 +297,7 @@ private:
     [[nodiscard]] std::vector<QRectF> YTickBoxes(const solver::GraphTick& tick, const QString& text) const
     {
         const qreal y = At(0, tick.value).y();
-        if (!YAxisShown()) {
+        if (!view_.TakesInZero()) {
             return {Box(text, {Plot().left() + 1, y}, Qt::AlignLeft | Qt::AlignVCenter),
                     Box(text, {Plot().right() - 1, y}, Qt::AlignRight | Qt::AlignVCenter)};
         }
@@ -320,7 +318,7 @@ private:
                 if (placed[i] || tick.label.empty() || (kind == GraphTextKind::kYTick && tick.value == 0)) {
                     continue;
                 }
-                const QString text = FromUtf8(tick.label);
+                const QString text = QString::fromUtf8(tick.label);
                 const std::vector<QRectF> boxes =
                     kind == GraphTextKind::kXTick ? XTickBoxes(tick, text) : YTickBoxes(tick, text);
                 placed[i] = Take(boxes, text, kind, i, {}, onCurve);
@@ -374,7 +372,6 @@ private:
     [[nodiscard]] QPointF At(long double x, long double y) const { return PlotPoint(Plot(), view_, x, y); }
     [[nodiscard]] const QRectF& Plot() const { return placement_.layout.plot; }
     [[nodiscard]] QColor Text() const { return palette_.color(QPalette::Text); }
-    [[nodiscard]] bool YAxisShown() const { return view_.xMin <= 0 && 0 <= view_.xMax; }
     [[nodiscard]] qreal AxisY() const { return At(0, 0).y(); }
     [[nodiscard]] qreal AxisX() const { return At(0, 0).x(); }
 
@@ -407,7 +404,7 @@ private:
         const qreal y = AxisY();
         Line({Plot().left(), y}, {Plot().right(), y});
         Arrow({Plot().right(), y}, {-1, 0});
-        if (YAxisShown()) {
+        if (view_.TakesInZero()) {
             const qreal x = AxisX();
             Line({x, Plot().top()}, {x, Plot().bottom()});
             Arrow({x, Plot().top()}, {0, 1});
@@ -547,7 +544,7 @@ void EquationGraph::SetSolution(const std::array<std::string, 3>& texts,
 void EquationGraph::Show(std::optional<solver::GraphView> view)
 {
     view_ = std::move(view);
-    setAccessibleDescription(view_ ? FromUtf8(view_->description) : QString());
+    setAccessibleDescription(view_ ? QString::fromUtf8(view_->description) : QString());
     setToolTip(accessibleDescription());
     setVisible(view_.has_value());
     update();

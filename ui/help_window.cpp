@@ -24,7 +24,6 @@
 #include "solver/final_period.h"
 #include "solver/format_number.h"
 #include "solver/number_settings.h"
-#include "solver/result_view.h"
 #include "solver/solve_equation.h"
 #include "solver/worked_solution.h"
 #include "ui/beside_or_below_layout.h"
@@ -45,14 +44,12 @@ constexpr int kGuideLines = 3;
 constexpr QSize kLeastPicture(300, 220);
 const QString kGuideHeading = QStringLiteral("Как вводить");
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // "Как вводить", the separator written where "{,}" stands.
 QStringList Guide()
 {
     namespace t = solver::texts;
-    const QString largest = FromUtf8(solver::FormatNumber(std::numeric_limits<double>::max()));
-    const auto quoted = [](std::string_view text) { return "«" + FromUtf8(text) + "»"; };
+    const QString largest = QString::fromUtf8(solver::FormatNumber(std::numeric_limits<double>::max()));
+    const auto quoted = [](std::string_view text) { return "«" + QString::fromUtf8(text) + "»"; };
     return {
         QStringLiteral("Коэффициенты уравнения ax² + bx + c = 0 вводятся в поля a, b и c."),
         QStringLiteral("Число пишется цифрами, перед ним может стоять знак + или -. Дробная часть отделяется "
@@ -387,24 +384,17 @@ void HelpWindow::WriteText()
     } else {
         // Solved once: the text and the picture show the same Solution.
         const auto& [a, b, c] = *equation_;
-        const auto [solution, failed] = [this]() -> std::pair<std::optional<solver::Solution>, bool> {
-            solver::DiscardedView view;
-            try {
-                const auto& [aText, bText, cText] = *equation_;
-                return {solver::SolveEquation(aText, bText, cText, view), false};
-            } catch (const solver::Exception&) {
-                return {std::nullopt, true};
-            }
-        }();
-        picture_->SetSolution(*equation_, solution);
-        for (const solver::SolutionStep& step : solver::WorkOutSolution(a, b, c, solution, failed).steps) {
-            line(FromUtf8(step.text),
+        const solver::SolveOutcome outcome = solver::SolveQuietly(a, b, c);
+        picture_->SetSolution(*equation_, outcome.solution);
+        for (const solver::SolutionStep& step :
+             solver::WorkOutSolution(a, b, c, outcome.solution, outcome.failed).steps) {
+            line(QString::fromUtf8(step.text),
                  step.kind == solver::StepKind::kAnswer || step.kind == solver::StepKind::kFinalAnswer ? bold : plain);
         }
     }
     line(QString(), plain);
     line(kGuideHeading, bold);
-    const QString separator = FromUtf8(solver::DecimalSeparator());
+    const QString separator = QString::fromUtf8(solver::DecimalSeparator());
     for (QString& text : Guide()) {
         line(text.replace(QStringLiteral("{,}"), separator), plain, paragraph);
     }
