@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "solver/decimal_value.h"
 #include "solver/equation_texts.h"
@@ -184,8 +183,8 @@ SolveOutcome SolveQuietly(std::string_view aText, std::string_view bText, std::s
 {
     DiscardedView view;
     std::optional<Failure> failure;
-    std::optional<Solution> solution = SolveEquation(aText, bText, cText, view, failure);
-    return {std::move(solution), failure.has_value()};
+    const std::optional<Solution> solution = SolveEquation(aText, bText, cText, view, failure);
+    return {solution, failure.has_value()};
 }
 
 }  // namespace quadroots::solver
