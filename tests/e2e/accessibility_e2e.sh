@@ -12,9 +12,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 tools=$(cd "$here/../../tools" && pwd)
 . "$tools/skip_unless_installed.sh"
 skip_unless_installed dbus-run-session python3
-# A session bus of its own, so that the accessibility bus is the session's.
+# A session bus of its own, so that the accessibility bus is the session's,
+# and a runtime folder of its own, where that bus puts its socket: without
+# one it takes ~/.cache/at-spi/bus, which another session of the same user
+# replaces.
 if [ -z "${QUADROOTS_OWN_SESSION_BUS:-}" ]; then
-  QUADROOTS_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+  runtime=$(mktemp -d)
+  status=0
+  XDG_RUNTIME_DIR=$runtime QUADROOTS_OWN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 listen="/usr/bin/python3 $here/atspi_listen.py"
 if ! /usr/bin/python3 -c 'import dbus, dbus.mainloop.glib; from gi.repository import GLib' 2>/dev/null ||
