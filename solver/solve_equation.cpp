@@ -185,7 +185,7 @@ SolveOutcome SolveQuietly(std::string_view aText, std::string_view bText, std::s
     DiscardedView view;
     std::optional<Failure> failure;
     std::optional<Solution> solution = SolveEquation(aText, bText, cText, view, failure);
-    return {std::move(solution), failure.has_value()};
+    return {solution, failure.has_value()};
 }
 
 }  // namespace quadroots::solver
