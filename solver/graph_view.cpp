@@ -149,6 +149,38 @@ std::array<mpq_class, 2> Vertex(const std::array<DecimalValue, 3>& exact)
     return {h, k};
 }
 
+// The roots where they are rational, exact from the values the solver read
+// (a text that underflows reads as 0): (−b ± √D)/(2a) where D is a square,
+// −c/b for a line; none otherwise. 0.3x² − 0.7x + 0.2 has the roots 2 and
+// 1/3, which its doubles do not.
+std::vector<mpq_class> RationalRoots(const std::array<DecimalValue, 3>& exact, const std::array<double, 3>& doubles,
+                                     EquationKind kind)
+{
+    std::array<DecimalValue, 3> read = exact;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (doubles[i] == 0) {
+            read[i] = DecimalValue{};
+        }
+    }
+    const std::array<const DecimalValue*, 3> values{&read[0], &read[1], &read[2]};
+    std::array<mpz_class, 3> integers;
+    ScaleToIntegers(values, integers);
+    const auto& [ia, ib, ic] = integers;
+    std::vector<mpq_class> roots;
+    if (kind == EquationKind::kLinear) {
+        roots.emplace_back(-ic, ib);
+    } else if (const mpz_class d = ib * ib - 4 * ia * ic;
+               kind == EquationKind::kQuadratic && d >= 0 && mpz_perfect_square_p(d.get_mpz_t()) != 0) {
+        const mpz_class root = sqrt(d);
+        roots.emplace_back(-ib + root, 2 * ia);
+        roots.emplace_back(-ib - root, 2 * ia);
+    }
+    for (mpq_class& root : roots) {
+        root.canonicalize();
+    }
+    return roots;
+}
+
 // A parabola's vertex where its exact value is, so that the square stands
 // where its label says; returns the half-width w that the window is chosen
 // from: the half-distance of the solver's roots, 0 for a double root, the
@@ -225,6 +257,21 @@ std::string Indistinct(const GraphView& view, long double w, const Solution& sol
     return {};
 }
 
+// A reduced rational whose decimal does not end, as the worked solution
+// writes it ("1/3", "−25/12"), where the fraction is short; none otherwise.
+std::optional<std::string> ShortFraction(const mpq_class& value)
+{
+    mpz_class rest = value.get_den();
+    for (const unsigned long prime : {2UL, 5UL}) {
+        const mpz_class factor = prime;
+        mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+    }
+    if (rest == 1 || abs(value.get_num()) >= kShortFraction || value.get_den() >= kShortFraction) {
+        return std::nullopt;
+    }
+    return WithTrueMinus(value.get_str());
+}
+
 }  // namespace
 
 std::string ShortNumberText(double value, int digits)
@@ -260,6 +307,9 @@ std::string ShortNumberText(double value, int digits)
 
 std::string ShortNumberText(const mpq_class& value, int digits)
 {
+    if (std::optional<std::string> fraction = ShortFraction(value)) {
+        return std::move(*fraction);
+    }
     if (value == 0) {
         return "0";
     }
@@ -292,7 +342,7 @@ std::string SpokenText(std::string_view text)
         std::string_view spoken;
     };
     // Longer writings first where one begins another.
-    static constexpr std::array<Word, 12> kWords{{
+    static constexpr std::array<Word, 13> kWords{{
         {"x²", "икс в квадрате"},
         {"x₁", "икс один"},
         {"x₂", "икс два"},
@@ -304,6 +354,7 @@ std::string SpokenText(std::string_view text)
         {"=", "равно"},
         {"≈", "примерно"},
         {"E", "на 10 в степени"},
+        {"/", "делить на"},
         {"·", ""},
     }};
     std::string spoken;
@@ -368,7 +419,9 @@ GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::s
     const double b = ParseNumber(bText, exact[1]);
     const double c = ParseNumber(cText, exact[2]);
     GraphView view;
-    // "x₁ = 2", "x₂ ≈ −3.41".
+    // "x₁ = 2", "x₂ ≈ −3.41", and "x₂ = 1/3" where the exact root is a short
+    // fraction: its double, 0.333333333333333315, is no short decimal.
+    const std::vector<mpq_class> rational = RationalRoots(exact, {a, b, c}, solution.equation);
     // As few digits as tell two roots apart.
     int digits = 3;
     while (solution.rootCount == 2 && digits < 15 &&
@@ -376,8 +429,21 @@ GraphView GraphOfSolution(std::string_view aText, std::string_view bText, std::s
                ShortNumberText(mpq_class(solution.roots[1]), digits)) {
         ++digits;
     }
-    const auto named = [digits](const std::string& name, double root, bool near) {
-        const std::string value = ShortNumberText(root, digits);
+    const auto rootText = [&](double root) {
+        const mpq_class near(root);
+        const auto nearer = [&](const mpq_class& one, const mpq_class& other) {
+            return abs(one - near) < abs(other - near);
+        };
+        const auto exactRoot = std::min_element(rational.begin(), rational.end(), nearer);
+        if (exactRoot != rational.end()) {
+            if (std::optional<std::string> fraction = ShortFraction(*exactRoot)) {
+                return std::move(*fraction);
+            }
+        }
+        return ShortNumberText(root, digits);
+    };
+    const auto named = [&](const std::string& name, double root, bool near) {
+        const std::string value = near ? ShortNumberText(root, digits) : rootText(root);
         constexpr std::string_view kNear = "≈";
         return value.starts_with(kNear) ? name + " ≈ " + value.substr(kNear.size())
                                         : name + (near ? " ≈ " : " = ") + value;

@@ -21,9 +21,9 @@ struct GraphTick {
 
 struct GraphRoot {
     double x;  // the root as SolveEquation returned it
-    // Short, for a reader at a glance: "x₁ = 2", "x₂ ≈ −3.41", "x = 0.5" for
-    // a single root (ShortNumberText); "x₁ ≈ x₂ ≈ −1" for two roots that are
-    // one double, drawn as one dot.
+    // Short, for a reader at a glance: "x₁ = 2", "x₂ = 1/3", "x₂ ≈ −3.41",
+    // "x = 0.5" for a single root (ShortNumberText); "x₁ ≈ x₂ ≈ −1" for two
+    // roots that are one double, drawn as one dot.
     std::string label;
 };
 
@@ -63,7 +63,7 @@ struct GraphView {
     std::vector<GraphTick> yTicks;
     std::vector<GraphRoot> roots;  // in the order of the result text
     // A parabola's vertex, exact from the texts' values and drawn there:
-    // "(1.5; −0.25)", "(≈−1.17; ≈−15.1)" (ShortNumberText).
+    // "(1.5; −0.25)", "(7/6; −25/12)", "(≈−1.17; ≈−15.1)" (ShortNumberText).
     std::string vertexLabel;
     // One line each: what is drawn ("y = x² − 3x + 2") and what the picture
     // cannot show: a root it cannot tell from 0 (the roots too far apart for
@@ -88,12 +88,21 @@ struct GraphView {
 // within this part of the window's width (a pixel or two of the picture).
 inline constexpr long double kIndistinctPart = 1.0L / 200;
 
+// Three digits over three keep a fraction hardly wider than a rounded
+// value ("−125/999", "≈ −0.125"); a longer one reads no faster than its
+// decimal.
+inline constexpr unsigned long kShortFraction = 1000;
+
 // A value as a school graph writes it, with DecimalSeparator() and the true
-// minus (U+2212): exactly where 4 (or digits + 1) significant digits hold it
-// ("2", "−0.25", "1E−10"), else "≈" and `digits` (3 to 20) significant
-// digits, rounded to nearest ("≈2.18", "≈−2.5E599"). Two roots get as many
-// digits as tell them apart. Never fails (std::bad_alloc aside).
+// minus (U+2212): a value whose decimal does not end as its reduced fraction
+// where numerator and denominator are below kShortFraction ("1/3",
+// "−25/12", as the worked solution writes them); else exactly where 4 (or
+// digits + 1) significant digits hold it ("2", "−0.25", "1E−10"), else "≈"
+// and `digits` (3 to 20) significant digits, rounded to nearest ("≈2.18",
+// "≈−2.5E599"). Two roots get as many digits as tell them apart. Never
+// fails (std::bad_alloc aside).
 [[nodiscard]] std::string ShortNumberText(const mpq_class& value, int digits = 3);
+
 // The same for a double, exact where a decimal of that many digits reads
 // back as the double (the root nearest 0.1 is "0.1", as the result writes
 // it). Never fails (std::bad_alloc aside).
@@ -101,7 +110,8 @@ inline constexpr long double kIndistinctPart = 1.0L / 200;
 
 // A text of the picture as a Russian voice reads it aloud: the signs and
 // the letters as words ("x₁ = −2" becomes "икс один равно минус 2", "x²"
-// "икс в квадрате", "1E−10" "1 на 10 в степени минус 10", "≈" "примерно").
+// "икс в квадрате", "1E−10" "1 на 10 в степени минус 10", "1/3" "1 делить
+// на 3", "≈" "примерно").
 // Never fails (std::bad_alloc aside).
 [[nodiscard]] std::string SpokenText(std::string_view text);
 

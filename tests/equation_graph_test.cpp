@@ -309,6 +309,8 @@ const PictureRow kSchoolPictures[] = {
     {"y_axis_near_the_right_edge", "4", "8", "1"},
     {"y_axis_at_the_right_edge", "3", "16", "17"},
     {"roots_minus_2_and_4", "1", "-2", "-8"},
+    {"fraction_roots", "3", "-7", "2"},
+    {"three_digit_fraction_root", "21", "-2987", "-998"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EquationGraph, PictureTexts,

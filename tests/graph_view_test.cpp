@@ -68,15 +68,15 @@ const ViewRow kRows[] = {
      "(−0,5; 0,75)",
      {"y = x² + x + 1"},
      "не пересекает ось x: действительных корней нет; вершина (−0,5; 0,75)."},
-    {"vertex_rounded",
+    {"vertex_as_fractions",
      "3",
      "1",
      "1",
      GraphCurve::kParabola,
      {},
-     "(≈−0,167; ≈0,917)",
+     "(−1/6; 11/12)",
      {"y = 3x² + x + 1"},
-     "вершина (≈−0,167; ≈0,917)."},
+     "вершина (−1/6; 11/12)."},
     {"double_root",
      "1",
      "-2",
@@ -384,6 +384,44 @@ INSTANTIATE_TEST_SUITE_P(GraphView, NoPicture,
                                            NoPictureRow{"root_overflows", "1e-300", "1e300", "0"}),
                          [](const ::testing::TestParamInfo<NoPictureRow>& row) { return std::string(row.param.name); });
 
+// A rational root or vertex coordinate whose decimal does not end is
+// written as the solution writes it, "1/3", while its numerator and
+// denominator take at most three digits each; a longer fraction, a decimal
+// of more than four digits and an irrational value keep "≈". The values are
+// the texts' own: 0.3, -0.7, 0.2 has the roots of 3, -7, 2, not of doubles.
+TEST(GraphView, LabelsWriteShortFractions)
+{
+    const testing::ScopedNumericLocale comma{testing::kCommaLocale};
+    const struct {
+        const char* a;
+        const char* b;
+        const char* c;
+        std::vector<std::string> roots;
+        std::string vertex;
+    } rows[] = {
+        {"3", "-7", "2", {"x₁ = 2", "x₂ = 1/3"}, "(7/6; −25/12)"},
+        {"0,3", "-0,7", "0,2", {"x₁ = 2", "x₂ = 1/3"}, "(7/6; −5/24)"},
+        {"-9", "-6", "-1", {"x = −1/3"}, "(−1/3; 0)"},
+        {"0", "3", "1", {"x = −1/3"}, ""},
+        {"0", "7", "-999", {"x = 999/7"}, ""},
+        {"0", "3", "-1000", {"x ≈ 333"}, ""},
+        {"0", "1001", "-1", {"x ≈ 0,000999"}, ""},
+        {"64", "-1", "0", {"x₁ = 0", "x₂ ≈ 0,0156"}, "(≈0,00781; ≈−0,00391)"},
+        {"1", "0", "-2", {"x₁ ≈ 1,41", "x₂ ≈ −1,41"}, "(0; −2)"},
+        {"3", "1", "-1", {"x₁ ≈ 0,434", "x₂ ≈ −0,768"}, "(−1/6; −13/12)"},
+    };
+    for (const auto& row : rows) {
+        const std::optional<GraphView> view = GraphOfEquation(row.a, row.b, row.c);
+        ASSERT_TRUE(view.has_value()) << row.a << ", " << row.b << ", " << row.c;
+        std::vector<std::string> roots;
+        for (const GraphRoot& root : view->roots) {
+            roots.push_back(root.label);
+        }
+        EXPECT_EQ(roots, row.roots) << row.a << ", " << row.b << ", " << row.c;
+        EXPECT_EQ(view->vertexLabel, row.vertex) << row.a << ", " << row.b << ", " << row.c;
+    }
+}
+
 // At the precision limit the vertex stands where its label says, from the
 // exact values, not from the rounded roots; the ticks, which 15 digits
 // cannot tell apart there, go unlabelled, and the caption says so.
@@ -416,15 +454,18 @@ TEST(GraphView, SpokenText)
         {"y = 1E−300·x² − 1", "игрек равно 1 на 10 в степени минус 300 икс в квадрате минус 1"},
         {"вершина (1,5; −0,25).", "вершина (1,5; минус 0,25)."},
         {"ось x: корней нет", "ось икс: корней нет"},
+        {"x₂ = 1/3", "икс два равно 1 делить на 3"},
+        {"вершина (7/6; −25/12).", "вершина (7 делить на 6; минус 25 делить на 12)."},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(SpokenText(row.written), row.spoken) << row.written;
     }
 }
 
-// The description of x² + 5x + 6 as a Russian voice speaks it: both roots
-// negative ("минус два", "минус три"), where "-2" would be read "два". The
-// phonemes are espeak-ng's (scripts/install-deps.sh installs it for the
+// The descriptions of x² + 5x + 6 and 3x² − 7x + 2 as a Russian voice
+// speaks them: both roots of the first negative ("минус два", "минус три"),
+// where "-2" would be read "два", and the fractions of the second divisions.
+// The phonemes are espeak-ng's (scripts/install-deps.sh installs it for the
 // tests).
 TEST(GraphView, DescriptionSpeaksTheSigns)
 {
@@ -459,6 +500,17 @@ TEST(GraphView, DescriptionSpeaksTheSigns)
         file << "x₁ = -2";
     }
     EXPECT_EQ(phonemes(path).find("m;'inus"), std::string::npos);
+    // A fraction is read as a division, "1 делить на 3", where "1/3" would
+    // be read "один слэш три".
+    const std::optional<GraphView> fractions = GraphOfEquation("3", "-7", "2");
+    ASSERT_TRUE(fractions.has_value());
+    {
+        std::ofstream file(path);
+        file << fractions->description;
+    }
+    const std::string fractionsSpoken = phonemes(path);
+    EXPECT_NE(fractionsSpoken.find("ojd;'in d;il;'it; n@ tR;'i"), std::string::npos) << fractionsSpoken;
+    EXPECT_EQ(fractionsSpoken.find("sl'E"), std::string::npos) << fractionsSpoken;
 }
 
 // Ticks are written with the separator of the moment.
