@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "app/announcement.h"
 #include "app/modal_form.h"
 
 namespace quadroots::app {
@@ -26,6 +27,9 @@ QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject*
 {
     if (className == QLatin1String(ModalForm::staticMetaObject.className())) {
         return new ModalFormAccessible(static_cast<ModalForm*>(object));
+    }
+    if (className == QLatin1String(Announcement::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<Announcement*>(object), QAccessible::Notification);
     }
     // Reached only for classes the toolkit has no interface of its own for
     // (a dialog, a menu or a label has one, met first).
